@@ -1,0 +1,22 @@
+// Entry point of the data baker: nestwick_bake <data dir> <output source dir>.
+#include <cstdio>
+#include <filesystem>
+
+#include "bake.h"
+
+std::string BakePath(const BakeContext& ctx, const std::string& relativePath) {
+  std::filesystem::path full = std::filesystem::path(ctx.outDir) / relativePath;
+  std::filesystem::create_directories(full.parent_path());
+  return full.string();
+}
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data dir> <output source dir>\n", argv[0]);
+    return 2;
+  }
+  BakeContext ctx{argv[1], argv[2]};
+  std::filesystem::create_directories(ctx.outDir);
+  // Each content step is called here in turn.
+  return 0;
+}
