@@ -1,0 +1,3 @@
+#include "engine/k_engine.h"
+
+HGE* g_hge = nullptr;
