@@ -1,0 +1,69 @@
+#include "engine/k_bezier_path.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/k_path_points.h"
+
+namespace {
+
+float Distance(const K_Point& a, const K_Point& b) {
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+K_BezierPath::~K_BezierPath() { delete[] samples_; }
+
+void K_BezierPath::Set(const K_Point& start, const K_Point& end, const K_Point& control1,
+                       const K_Point& control2) {
+  start_ = start;
+  end_ = end;
+  control1_ = control1;
+  control2_ = control2;
+  count_ = 0;
+}
+
+const K_Point& K_BezierPath::Evaluate(float t) {
+  const float s = 1.0f - t;
+  const float a = s * s * s;
+  const float b = 3.0f * t * s * s;
+  const float c = 3.0f * t * t * s;
+  const float d = t * t * t;
+  result_.x = a * start_.x + b * control1_.x + c * control2_.x + d * end_.x;
+  result_.y = a * start_.y + b * control1_.y + c * control2_.y + d * end_.y;
+  return result_;
+}
+
+void K_BezierPath::Sample(const K_Point& from, K_PathPoints* list) {
+  if (list == nullptr && samples_ == nullptr) samples_ = new K_Point[kCapacity];
+  K_Point last = from;
+  bool full = false;
+  // t accumulates in single precision, as the chain's pixel spacing was tuned with it.
+  for (float t = 0.0f; t <= 1.0f && !full; t += 0.00001f) {
+    const K_Point& p = Evaluate(t);
+    if (Distance(last, p) < 1.0f) continue;
+    if (list != nullptr) {
+      full = !list->Append(p);
+    } else if (count_ < kCapacity) {
+      samples_[count_++] = p;
+    } else {
+      full = true;
+    }
+    if (!full) last = p;
+  }
+  if (full) {
+    std::fprintf(stderr, "Bezier path: run full, the rest of the curve from (%.0f, %.0f) dropped\n",
+                 last.x, last.y);
+  }
+}
+
+const K_Point& K_BezierPath::GetPoint(int i) const {
+  static const K_Point kNone;
+  if (count_ == 0) return kNone;
+  if (i >= count_) i = count_ - 1;
+  if (i < 0) i = 0;
+  return samples_[i];
+}

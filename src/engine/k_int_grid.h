@@ -1,0 +1,27 @@
+// A rectangular table of ints whose reads and writes clamp both indexes into the table.
+#pragma once
+
+class K_IntGrid {
+ public:
+  K_IntGrid() = default;
+  ~K_IntGrid();
+  K_IntGrid(const K_IntGrid&) = delete;
+  K_IntGrid& operator=(const K_IntGrid&) = delete;
+
+  // Only an empty grid is allocated; a grid that has rows keeps its size and values.
+  void Allocate(int rowCount, int columnCount);
+  void Clear();
+  // Each index is clamped on its own. An empty grid reads 0 and ignores writes.
+  int Get(int row, int column) const;
+  void Set(int row, int column, int value);
+
+  int GetRowCount() const { return rowCount_; }
+  int GetColumnCount() const { return columnCount_; }
+
+ private:
+  bool Clamp(int& row, int& column) const;
+
+  int** rows_ = nullptr;
+  int rowCount_ = 0;
+  int columnCount_ = 0;
+};
