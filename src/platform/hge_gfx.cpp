@@ -1,0 +1,99 @@
+// Scenes, quads and pixel read-back on SDL's renderer.
+#include "platform/hge_impl.h"
+
+namespace {
+
+SDL_Color ToSdl(DWORD c) {
+  return SDL_Color{Uint8(GETR(c)), Uint8(GETG(c)), Uint8(GETB(c)), Uint8(GETA(c))};
+}
+
+const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+bool HGE::Gfx_BeginScene(HTARGET target) {
+  Impl& d = *impl;
+  if (!d.renderer || d.inScene) return false;
+  SDL_Texture* dest = nullptr;
+  if (target) {
+    HTEXTURE tex = Target_GetTexture(target);
+    dest = tex ? d.TextureForDrawing(tex, false) : nullptr;
+    if (!dest) return false;
+  }
+  if (SDL_SetRenderTarget(d.renderer, dest) != 0) return false;
+  d.sceneTarget = target;
+  d.inScene = true;
+  return true;
+}
+
+void HGE::Gfx_EndScene() {
+  Impl& d = *impl;
+  if (!d.inScene) return;
+  if (d.sceneTarget == 0)
+    SDL_RenderPresent(d.renderer);
+  else
+    SDL_SetRenderTarget(d.renderer, nullptr);
+  d.inScene = false;
+}
+
+void HGE::Gfx_Clear(DWORD color) {
+  if (!impl->renderer) return;
+  SDL_SetRenderDrawColor(impl->renderer, Uint8(GETR(color)), Uint8(GETG(color)),
+                         Uint8(GETB(color)), Uint8(GETA(color)));
+  SDL_RenderClear(impl->renderer);
+}
+
+// Bit 1 adds the vertex colour to the texel (else multiplies); bit 2 blends by alpha (else
+// adds). Colour-add is drawn in two passes: the texture with only the vertex alpha, then a
+// white silhouette of it modulated by the vertex colour, added on top.
+void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
+  Impl& d = *impl;
+  if (!d.renderer || !quad) return;
+  bool colourAdd = (quad->blend & BLEND_COLORADD) != 0;
+  SDL_BlendMode mode = (quad->blend & BLEND_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+  SDL_Texture* tex = quad->tex ? d.TextureForDrawing(quad->tex, false) : nullptr;
+
+  SDL_Vertex verts[4];
+  for (int i = 0; i < 4; ++i) {
+    const hgeVertex& v = quad->v[i];
+    verts[i].position = SDL_FPoint{v.x, v.y};
+    verts[i].color = ToSdl(colourAdd ? SETA(0xFFFFFFFF, GETA(v.col)) : v.col);
+    verts[i].tex_coord = SDL_FPoint{v.tx, v.ty};
+  }
+  if (tex) SDL_SetTextureBlendMode(tex, mode);
+  else SDL_SetRenderDrawBlendMode(d.renderer, mode);
+  SDL_RenderGeometry(d.renderer, tex, verts, 4, kQuadIndices, 6);
+
+  // Without a texture the texel is white, which no added colour can brighten.
+  if (!colourAdd || !quad->tex) return;
+  SDL_Texture* white = d.TextureForDrawing(quad->tex, true);
+  if (!white) return;
+  for (int i = 0; i < 4; ++i) verts[i].color = ToSdl(quad->v[i].col);
+  SDL_SetTextureBlendMode(white, SDL_BLENDMODE_ADD);
+  SDL_RenderGeometry(d.renderer, white, verts, 4, kQuadIndices, 6);
+}
+
+DWORD HGE::Gfx_ReadPixel(HTARGET target, int x, int y) {
+  Impl& d = *impl;
+  if (!d.renderer || d.inScene) return 0;
+  SDL_Texture* dest = nullptr;
+  if (target) {
+    HTEXTURE tex = Target_GetTexture(target);
+    dest = tex ? d.TextureForDrawing(tex, false) : nullptr;
+    if (!dest) return 0;
+  }
+  SDL_SetRenderTarget(d.renderer, dest);
+  SDL_Rect r{x, y, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(d.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  SDL_SetRenderTarget(d.renderer, nullptr);
+  return pixel;
+}
+
+bool HGE::Gfx_ReadScreen(DWORD* pixels, int width, int height) {
+  Impl& d = *impl;
+  if (!d.renderer || d.inScene || !pixels) return false;
+  SDL_SetRenderTarget(d.renderer, nullptr);
+  SDL_Rect r{0, 0, width, height};
+  return SDL_RenderReadPixels(d.renderer, &r, SDL_PIXELFORMAT_ARGB8888, pixels, width * 4) == 0;
+}

@@ -1,0 +1,111 @@
+// Inner state of the engine interface (SDL2 window, renderer, textures, sound, input).
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/hge.h"
+
+struct TextureEntry {
+  SDL_Surface* pixels = nullptr;      // decoded ARGB image; null for render targets
+  SDL_Texture* texture = nullptr;     // made on the main thread at first use
+  SDL_Texture* silhouette = nullptr;  // white copy with the same alpha, for colour-add quads
+  int width = 0;
+  int height = 0;
+  bool isTarget = false;
+};
+
+struct HGE::Impl {
+  // States set before System_Initiate (windowed and hide-mouse also later).
+  bool windowed = true;
+  bool zbuffer = false;
+  bool textureFilter = true;
+  bool useSound = true;
+  bool hideMouse = false;
+  bool showSplash = false;
+  hgeCallback frameFunc = nullptr;
+  hgeCallback renderFunc = nullptr;
+  hgeCallback focusLostFunc = nullptr;
+  hgeCallback focusGainFunc = nullptr;
+  int screenWidth = 800;
+  int screenHeight = 600;
+  int fps = 0;
+  int icon = 0;
+  std::string title = "HGE";
+  std::string iconFile;
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool initiated = false;
+  std::thread::id mainThread;
+
+  // Timer.
+  float fixedDelta = 0.0f;
+  float delta = 0.0f;
+  float time = 0.0f;
+  uint64_t lastCounter = 0;
+  int framesThisSecond = 0;
+  float secondAccumulator = 0.0f;
+  int measuredFps = 0;
+  bool loopStarted = false;
+  std::atomic<bool> quit{false};
+
+  // Random numbers, shared by all threads.
+  std::mutex randomMutex;
+  std::mt19937 random{0};
+
+  // Input.
+  std::deque<hgeInputEvent> events;  // kept across frames; the game takes one per frame
+  bool lastKeyDownAwaitsChar = false;
+  float mouseX = 0.0f;
+  float mouseY = 0.0f;
+  bool keys[256] = {};
+
+  // Textures and render targets (the table is shared with worker threads).
+  std::mutex textureMutex;
+  std::unordered_map<HTEXTURE, TextureEntry> textures;
+  HTEXTURE nextTexture = 1;
+  std::vector<TextureEntry> pendingDestroy;  // freed on a worker, destroyed on the main thread
+  std::unordered_map<HTARGET, HTEXTURE> targets;
+  HTARGET nextTarget = 1;
+  HTARGET sceneTarget = 0;
+  bool inScene = false;
+
+  // Sound.
+  std::mutex soundMutex;
+  bool audioOpen = false;
+  std::unordered_map<HSTREAM, Mix_Chunk*> streams;
+  HSTREAM nextStream = 1;
+  std::vector<uint32_t> channelGeneration;
+
+  bool OnMainThread() const { return std::this_thread::get_id() == mainThread; }
+
+  // Texture helpers (hge_texture.cpp).
+  SDL_Texture* TextureForDrawing(HTEXTURE tex, bool silhouette);
+  void UploadPending();
+  void DestroyEntry(TextureEntry& entry);
+  void DestroyAllTextures();
+
+  // Frame helpers.
+  void PumpEvents();
+  void HandleKey(const SDL_KeyboardEvent& key, bool down);
+  void HandleText(const char* utf8);
+  void AdvanceTimer();
+  void PaceFrame();
+  bool RunOneFrame();  // false when the loop should end
+
+  void OpenAudio();
+  void CloseAudio();
+};
+
+// The key code the game uses for an SDL key, 0 if none.
+int VirtualKeyFromSdl(SDL_Keycode key);

@@ -1,0 +1,163 @@
+// Textures and render targets. Images decode on the calling thread (workers load textures
+// while the main thread draws); the renderer's texture is made on the main thread, at first
+// use or at the start of the next frame.
+#include <SDL_image.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/hge_impl.h"
+
+namespace {
+
+SDL_Surface* DecodeImage(const void* data, size_t size) {
+  if (!data || size == 0) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+  if (!rw) return nullptr;
+  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+  if (!decoded) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  return argb;
+}
+
+SDL_Texture* MakeSilhouette(SDL_Renderer* renderer, SDL_Surface* pixels) {
+  SDL_Surface* white = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!white) return nullptr;
+  SDL_LockSurface(white);
+  for (int y = 0; y < white->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(white->pixels) + y * white->pitch);
+    for (int x = 0; x < white->w; ++x) row[x] |= 0x00FFFFFF;
+  }
+  SDL_UnlockSurface(white);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, white);
+  SDL_FreeSurface(white);
+  return tex;
+}
+
+}  // namespace
+
+HTEXTURE HGE::Texture_Load(const char* path, DWORD size, bool mipmap) {
+  if (size != 0) return Texture_Load(static_cast<const void*>(path), size, mipmap);
+  if (!path) return 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Texture_Load(static_cast<const void*>(bytes.data()), DWORD(bytes.size()), mipmap);
+}
+
+HTEXTURE HGE::Texture_Load(const void* data, DWORD size, bool /*mipmap*/) {
+  SDL_Surface* pixels = DecodeImage(data, size);
+  if (!pixels) return 0;
+  TextureEntry entry;
+  entry.pixels = pixels;
+  entry.width = pixels->w;
+  entry.height = pixels->h;
+  std::lock_guard<std::mutex> lock(impl->textureMutex);
+  HTEXTURE handle = impl->nextTexture++;
+  impl->textures[handle] = entry;
+  return handle;
+}
+
+void HGE::Impl::DestroyEntry(TextureEntry& entry) {
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  if (entry.silhouette) SDL_DestroyTexture(entry.silhouette);
+  if (entry.pixels) SDL_FreeSurface(entry.pixels);
+  entry = TextureEntry{};
+}
+
+void HGE::Texture_Free(HTEXTURE tex) {
+  std::lock_guard<std::mutex> lock(impl->textureMutex);
+  auto it = impl->textures.find(tex);
+  if (it == impl->textures.end() || it->second.isTarget) return;
+  if (impl->OnMainThread())
+    impl->DestroyEntry(it->second);
+  else
+    impl->pendingDestroy.push_back(it->second);  // the renderer is the main thread's
+  impl->textures.erase(it);
+}
+
+int HGE::Texture_GetWidth(HTEXTURE tex, bool /*original*/) {
+  std::lock_guard<std::mutex> lock(impl->textureMutex);
+  auto it = impl->textures.find(tex);
+  return it == impl->textures.end() ? 0 : it->second.width;
+}
+
+int HGE::Texture_GetHeight(HTEXTURE tex, bool /*original*/) {
+  std::lock_guard<std::mutex> lock(impl->textureMutex);
+  auto it = impl->textures.find(tex);
+  return it == impl->textures.end() ? 0 : it->second.height;
+}
+
+SDL_Texture* HGE::Impl::TextureForDrawing(HTEXTURE tex, bool silhouette) {
+  std::lock_guard<std::mutex> lock(textureMutex);
+  auto it = textures.find(tex);
+  if (it == textures.end()) return nullptr;
+  TextureEntry& e = it->second;
+  if (!e.texture && e.pixels) {
+    e.texture = SDL_CreateTextureFromSurface(renderer, e.pixels);
+    if (e.texture)
+      SDL_SetTextureScaleMode(e.texture, textureFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
+  if (!silhouette) return e.texture;
+  if (!e.silhouette && e.pixels) e.silhouette = MakeSilhouette(renderer, e.pixels);
+  return e.silhouette;
+}
+
+void HGE::Impl::UploadPending() {
+  std::vector<HTEXTURE> fresh;
+  {
+    std::lock_guard<std::mutex> lock(textureMutex);
+    for (TextureEntry& e : pendingDestroy) DestroyEntry(e);
+    pendingDestroy.clear();
+    for (auto& [handle, e] : textures)
+      if (!e.texture && e.pixels) fresh.push_back(handle);
+  }
+  for (HTEXTURE h : fresh) TextureForDrawing(h, false);
+}
+
+void HGE::Impl::DestroyAllTextures() {
+  std::lock_guard<std::mutex> lock(textureMutex);
+  for (TextureEntry& e : pendingDestroy) DestroyEntry(e);
+  pendingDestroy.clear();
+  for (auto& [handle, e] : textures) DestroyEntry(e);
+  textures.clear();
+  targets.clear();
+}
+
+HTARGET HGE::Target_Create(int width, int height, bool /*zbuffer*/) {
+  if (!impl->renderer || width <= 0 || height <= 0) return 0;
+  SDL_Texture* tex = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!tex) return 0;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  TextureEntry entry;
+  entry.texture = tex;
+  entry.width = width;
+  entry.height = height;
+  entry.isTarget = true;
+  std::lock_guard<std::mutex> lock(impl->textureMutex);
+  HTEXTURE texHandle = impl->nextTexture++;
+  impl->textures[texHandle] = entry;
+  HTARGET handle = impl->nextTarget++;
+  impl->targets[handle] = texHandle;
+  return handle;
+}
+
+void HGE::Target_Free(HTARGET target) {
+  std::lock_guard<std::mutex> lock(impl->textureMutex);
+  auto it = impl->targets.find(target);
+  if (it == impl->targets.end()) return;
+  auto tex = impl->textures.find(it->second);
+  if (tex != impl->textures.end()) {
+    impl->DestroyEntry(tex->second);
+    impl->textures.erase(tex);
+  }
+  impl->targets.erase(it);
+}
+
+HTEXTURE HGE::Target_GetTexture(HTARGET target) {
+  std::lock_guard<std::mutex> lock(impl->textureMutex);
+  auto it = impl->targets.find(target);
+  return it == impl->targets.end() ? 0 : it->second;
+}

@@ -1,0 +1,46 @@
+// Shared test fixtures: a private user folder per test and a headless engine.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/hge.h"
+
+// Points XDG_DATA_HOME at a fresh temporary folder for the test and removes it afterwards.
+class TempUserFolder {
+ public:
+  TempUserFolder();
+  ~TempUserFolder();
+  TempUserFolder(const TempUserFolder&) = delete;
+  TempUserFolder& operator=(const TempUserFolder&) = delete;
+  const std::filesystem::path& Root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+  std::string previous_;
+  bool hadPrevious_ = false;
+};
+
+// A fresh temporary folder (not the user folder) for files a test writes.
+std::filesystem::path MakeTempDir(const std::string& tag);
+
+// Writes bytes to a file, creating its folder.
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+std::string ReadFile(const std::filesystem::path& path);
+
+// The engine on SDL's dummy video and audio drivers with a fixed 1/60-s frame delta. Frames
+// run through RunFrames; the frame function is whatever the test installs (default: clear).
+class HeadlessEngine : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  HGE* hge = nullptr;
+  TempUserFolder userFolder;
+};
+
+// A small PNG or JPEG in memory, all pixels one colour (0xAARRGGBB).
+std::string MakePng(int width, int height, DWORD argb);
+std::string MakeJpeg(int width, int height, DWORD rgb);
