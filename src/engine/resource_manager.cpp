@@ -1,0 +1,226 @@
+#include "engine/resource_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/memory_reader.h"
+#include "engine/packed_texture.h"
+#include "engine/utils.h"
+#include "platform/hge_font.h"
+
+K_ResourceManager* g_resources = nullptr;
+
+namespace {
+
+template <size_t N>
+bool InTable(int id) {
+  return id >= 0 && static_cast<size_t>(id) < N;
+}
+
+int ClampVolume(int volume) { return std::clamp(volume, 0, 100); }
+
+}  // namespace
+
+K_ResourceManager::K_ResourceManager(HGE* hge) : hge_(hge) {}
+
+K_ResourceManager::~K_ResourceManager() {
+  if (hge_ != nullptr) {
+    for (HTEXTURE tex : textures_)
+      if (tex != 0) hge_->Texture_Free(tex);
+    for (HSTREAM s : sounds_)
+      if (s != 0) hge_->Stream_Free(s);
+    for (HSTREAM s : music_)
+      if (s != 0) hge_->Stream_Free(s);
+  }
+  for (hgeFont* font : fonts_) delete font;
+}
+
+void K_ResourceManager::StoreTexture(int id, HTEXTURE tex) {
+  HTEXTURE old = textures_[id];
+  textures_[id] = tex;
+  if (old != 0 && old != tex && hge_ != nullptr) hge_->Texture_Free(old);
+}
+
+void K_ResourceManager::LoadPackedTexture(int id, const char* path, bool load) {
+  if (!InTable<K_MAX_TEXTURES>(id) || path == nullptr) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    textureNames_[id] = path;
+  }
+  if (!load || hge_ == nullptr) return;
+
+  std::string full = GetWorkingDirectory() + "/" + path;
+  K_MemoryReader reader(full.c_str());
+  uint8_t* data = reader.GetData();
+  if (data == nullptr) return;  // missing or unreadable: the entry keeps its value
+  if (!UnpackTextureData(data, reader.GetSize())) return;
+  HTEXTURE tex = hge_->Texture_Load(data, static_cast<DWORD>(reader.GetSize()), false);
+
+  std::lock_guard<std::mutex> lock(mutex_);
+  StoreTexture(id, tex);
+}
+
+void K_ResourceManager::LoadTexture(int id, const char* path, bool load) {
+  if (!InTable<K_MAX_TEXTURES>(id) || path == nullptr) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    textureNames_[id] = path;
+  }
+  if (!load || hge_ == nullptr) return;
+  HTEXTURE tex = hge_->Texture_Load(path, 0, false);
+  std::lock_guard<std::mutex> lock(mutex_);
+  StoreTexture(id, tex);
+}
+
+void K_ResourceManager::ReloadTexture(int id) {
+  std::string name = GetTextureName(id);
+  if (name.empty()) return;
+  LoadPackedTexture(id, name.c_str(), true);
+}
+
+void K_ResourceManager::FreeTexture(int id) {
+  if (!InTable<K_MAX_TEXTURES>(id)) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  StoreTexture(id, 0);
+}
+
+HTEXTURE K_ResourceManager::GetTexture(int id) const {
+  if (!InTable<K_MAX_TEXTURES>(id)) return 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  return textures_[id];
+}
+
+std::string K_ResourceManager::GetTextureName(int id) const {
+  if (!InTable<K_MAX_TEXTURES>(id)) return std::string();
+  std::lock_guard<std::mutex> lock(mutex_);
+  return textureNames_[id];
+}
+
+void K_ResourceManager::LoadFont(int id, const char* path) {
+  if (!InTable<K_MAX_FONTS>(id) || path == nullptr) return;
+  hgeFont* font = new hgeFont(path);
+  if (!font->IsLoaded()) {
+    delete font;
+    font = nullptr;
+  }
+  hgeFont* old;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    old = fonts_[id];
+    fonts_[id] = font;
+  }
+  delete old;
+}
+
+hgeFont* K_ResourceManager::GetFont(int id) const {
+  if (!InTable<K_MAX_FONTS>(id)) return nullptr;
+  std::lock_guard<std::mutex> lock(mutex_);
+  return fonts_[id];
+}
+
+void K_ResourceManager::LoadMusic(int id, const char* path) {
+  if (!InTable<K_MAX_MUSIC>(id) || path == nullptr || hge_ == nullptr) return;
+  HSTREAM stream = hge_->Stream_Load(path, 0);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (music_[id] != 0 && music_[id] != stream) {
+    if (musicChannels_[id] != 0) hge_->Channel_Stop(musicChannels_[id]);
+    musicChannels_[id] = 0;
+    hge_->Stream_Free(music_[id]);
+  }
+  music_[id] = stream;
+}
+
+void K_ResourceManager::LoadSound(int id, const char* path) {
+  if (!InTable<K_MAX_SOUNDS>(id) || path == nullptr || hge_ == nullptr) return;
+  HSTREAM stream = hge_->Stream_Load(path, 0);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (sounds_[id] != 0 && sounds_[id] != stream) {
+    soundChannels_[id] = 0;
+    hge_->Stream_Free(sounds_[id]);
+  }
+  sounds_[id] = stream;
+}
+
+HSTREAM K_ResourceManager::GetMusicStream(int id) const {
+  if (!InTable<K_MAX_MUSIC>(id)) return 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  return music_[id];
+}
+
+HSTREAM K_ResourceManager::GetSoundStream(int id) const {
+  if (!InTable<K_MAX_SOUNDS>(id)) return 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sounds_[id];
+}
+
+HCHANNEL K_ResourceManager::PlayMusic(int id, bool loop) {
+  if (!InTable<K_MAX_MUSIC>(id) || hge_ == nullptr) return 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (music_[id] == 0) return 0;
+  // A channel still in the table would otherwise play on with nobody able to stop it.
+  if (musicChannels_[id] != 0) hge_->Channel_Stop(musicChannels_[id]);
+  HCHANNEL channel = hge_->Stream_Play(music_[id], loop, musicVolume_);
+  musicChannels_[id] = channel;
+  if (channel != 0) hge_->Channel_SetVolume(channel, musicVolume_);
+  return channel;
+}
+
+void K_ResourceManager::StopMusic(int id) {
+  if (!InTable<K_MAX_MUSIC>(id)) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (musicChannels_[id] != 0 && hge_ != nullptr) hge_->Channel_Stop(musicChannels_[id]);
+  musicChannels_[id] = 0;
+}
+
+HCHANNEL K_ResourceManager::GetMusicChannel(int id) const {
+  if (!InTable<K_MAX_MUSIC>(id)) return 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  return musicChannels_[id];
+}
+
+void K_ResourceManager::ClearMusicChannel(int id) {
+  if (!InTable<K_MAX_MUSIC>(id)) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  musicChannels_[id] = 0;
+}
+
+HCHANNEL K_ResourceManager::PlaySound(int id, bool loop) {
+  if (!InTable<K_MAX_SOUNDS>(id) || hge_ == nullptr) return 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (sounds_[id] == 0) return 0;
+  HCHANNEL channel = hge_->Stream_Play(sounds_[id], loop, soundVolume_);
+  soundChannels_[id] = channel;
+  return channel;
+}
+
+HCHANNEL K_ResourceManager::GetSoundChannel(int id) const {
+  if (!InTable<K_MAX_SOUNDS>(id)) return 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  return soundChannels_[id];
+}
+
+void K_ResourceManager::SetMusicVolume(int volume) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  musicVolume_ = ClampVolume(volume);
+  if (hge_ == nullptr) return;
+  for (HCHANNEL channel : musicChannels_)
+    if (channel != 0) hge_->Channel_SetVolume(channel, musicVolume_);
+}
+
+void K_ResourceManager::SetSoundVolume(int volume) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  soundVolume_ = ClampVolume(volume);
+  if (hge_ == nullptr) return;
+  for (HCHANNEL channel : soundChannels_)
+    if (channel != 0) hge_->Channel_SetVolume(channel, soundVolume_);
+}
+
+int K_ResourceManager::GetMusicVolume() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return musicVolume_;
+}
+
+int K_ResourceManager::GetSoundVolume() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return soundVolume_;
+}
