@@ -11,7 +11,7 @@
 #include <mutex>
 #include <string>
 
-#include "engine/resource_ids.h"
+#include "engine/k_resource_ids.h"
 #include "platform/hge.h"
 
 class hgeFont;

@@ -1,8 +1,8 @@
-#include "engine/memory_reader.h"
+#include "engine/k_memory_reader.h"
 
 #include <cstring>
 
-#include "engine/file.h"
+#include "engine/k_file.h"
 
 K_MemoryReader::K_MemoryReader(const char* path) {
   K_File file(path, K_FILE_READ);

@@ -1,8 +1,9 @@
-#include "engine/text_animator.h"
+#include "engine/k_text_animator.h"
 
 #include <algorithm>
 
-#include "engine/resource_manager.h"
+#include "engine/k_engine.h"
+#include "engine/k_resource_manager.h"
 #include "platform/hge_font.h"
 #include "platform/hge_sprite.h"
 
@@ -70,8 +71,7 @@ void K_PointTextAnimator::Start() {
 }
 
 void K_PointTextAnimator::Render() {
-  HGE* hge = g_resources != nullptr ? g_resources->GetEngine() : nullptr;
-  const float dt = hge != nullptr ? hge->Timer_GetDelta() : 0.0f;
+  const float dt = g_hge != nullptr ? g_hge->Timer_GetDelta() : 0.0f;
   if (font != nullptr) font->SetColor(colour);
   for (auto it = letters.rbegin(); it != letters.rend(); ++it) {
     K_AnimatedLetter& l = *it;

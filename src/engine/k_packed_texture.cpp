@@ -1,4 +1,4 @@
-#include "engine/packed_texture.h"
+#include "engine/k_packed_texture.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "engine/lang_table.h"
+#include "engine/k_lang_table.h"
 
 #include <cerrno>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "engine/memory_reader.h"
+#include "engine/k_memory_reader.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "engine/resource_manager.h"
+#include "engine/k_resource_manager.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/memory_reader.h"
-#include "engine/packed_texture.h"
-#include "engine/utils.h"
+#include "engine/k_memory_reader.h"
+#include "engine/k_packed_texture.h"
+#include "engine/k_utils.h"
 #include "platform/hge_font.h"
 
 K_ResourceManager* g_resources = nullptr;

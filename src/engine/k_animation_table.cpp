@@ -1,4 +1,4 @@
-#include "engine/animation_table.h"
+#include "engine/k_animation_table.h"
 
 namespace {
 

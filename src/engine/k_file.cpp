@@ -1,4 +1,4 @@
-#include "engine/file.h"
+#include "engine/k_file.h"
 
 namespace {
 

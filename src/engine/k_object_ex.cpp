@@ -1,7 +1,7 @@
-#include "engine/object_ex.h"
+#include "engine/k_object_ex.h"
 
-#include "engine/colour.h"
-#include "engine/resource_manager.h"
+#include "engine/k_colour.h"
+#include "engine/k_resource_manager.h"
 #include "platform/hge_sprite.h"
 
 namespace {

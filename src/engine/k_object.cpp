@@ -1,15 +1,14 @@
-#include "engine/object.h"
+#include "engine/k_object.h"
 
 #include <cmath>
 
-#include "engine/colour.h"
-#include "engine/resource_manager.h"
+#include "engine/k_colour.h"
+#include "engine/k_engine.h"
+#include "engine/k_resource_manager.h"
 
 namespace {
 
 constexpr float kDegToRad = 0.017453292f;
-
-HGE* Engine() { return g_resources != nullptr ? g_resources->GetEngine() : nullptr; }
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void K_Object::SetRotation(float degrees) {
 }
 
 void K_Object::TakeTextureSize(HTEXTURE handle) {
-  HGE* hge = Engine();
+  HGE* hge = g_hge;
   if (handle == 0 || hge == nullptr) return;
   textureWidth = hge->Texture_GetWidth(handle, false);
   textureHeight = hge->Texture_GetHeight(handle, false);
@@ -137,6 +136,6 @@ bool K_Object::Contains(float px, float py) const {
 }
 
 void K_Object::Render() {
-  HGE* hge = Engine();
+  HGE* hge = g_hge;
   if (hge != nullptr) hge->Gfx_RenderQuad(&quad);
 }

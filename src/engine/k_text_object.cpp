@@ -1,8 +1,8 @@
-#include "engine/text_object.h"
+#include "engine/k_text_object.h"
 
 #include <cstring>
 
-#include "engine/colour.h"
+#include "engine/k_colour.h"
 #include "platform/hge_font.h"
 
 K_TextObject::K_TextObject(hgeFont* f) : font(f) {}

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/animation_desc.h"
+#include "engine/k_animation_desc.h"
 #include "platform/hge.h"
 
 class hgeSprite;

@@ -2,7 +2,7 @@
 // shared animation looks it up by id once the resource list has added these in id order.
 #pragma once
 
-#include "engine/animation_desc.h"
+#include "engine/k_animation_desc.h"
 
 constexpr int K_ANIMATION_COUNT = 47;
 

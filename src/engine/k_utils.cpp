@@ -1,4 +1,4 @@
-#include "engine/utils.h"
+#include "engine/k_utils.h"
 
 #include <unistd.h>
 
