@@ -2,10 +2,9 @@
 //
 // The frame function holds g_appLock for the whole frame. A worker that changes what the frame
 // uses (window stack, overlay, windows, music fader, loading screen, current game) either
-// takes g_appLock for a short call or posts the call with RunOnMainThread. A worker never holds
-// g_appLock around anything that waits for the main thread (Texture_Load and Stream_Load
-// finish on the main thread), and never waits for the main thread itself: a window's Show
-// that loads pictures is posted, not locked.
+// takes g_appLock around that call or posts the call with RunOnMainThread. A worker holds
+// g_appLock only around such calls, never around whole loads, so the frame keeps drawing the
+// loading screen; and no worker ever waits for the main thread to do something for it.
 #pragma once
 
 #include <functional>
