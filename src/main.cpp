@@ -1,27 +1,31 @@
-// The program's entry point: an empty black window until the game's shell is in place.
-#include "platform/hge.h"
+// The program's entry point: start-up, the engine loop, shutdown.
+#include <string>
+#include <vector>
 
-namespace {
-HGE* g_engine = nullptr;
-bool ClearFrame() {
-  if (g_engine->Gfx_BeginScene()) {
-    g_engine->Gfx_Clear(0xFF000000);
-    g_engine->Gfx_EndScene();
-  }
-  return false;
-}
-}  // namespace
+#include "app/settings_file.h"
+#include "app/shutdown.h"
+#include "app/start_up.h"
+#include "app/user_folder.h"
+#include "engine/k_engine.h"
+#include "engine/k_profile_store.h"
+#include "engine/k_results_export.h"
 
-int main() {
-  g_engine = hgeCreate(HGE_VERSION);
-  g_engine->System_SetState(HGE_TITLE, "Nestwick");
-  g_engine->System_SetState(HGE_FRAMEFUNC, &ClearFrame);
-  if (!g_engine->System_Initiate()) {
-    g_engine->Release();
+int main(int argc, char** argv) {
+  K_ResultsExport::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // Music fader: g_musicFader points at the one fader object.
+  K_ProfileStore::GetInstance()->SetFolder(BuildUserFolder() + "/Save/");
+  LoadSettings();
+
+  g_hge = hgeCreate(HGE_VERSION);
+  SetEngineStates();
+  if (!g_hge->System_Initiate()) {
+    g_hge->Release();
+    g_hge = nullptr;
+    K_ProfileStore::Release();
     return 1;
   }
-  g_engine->System_Start();
-  g_engine->System_Shutdown();
-  g_engine->Release();
+  StartLoading();
+  g_hge->System_Start();  // until the quit message
+  Shutdown();
   return 0;
 }

@@ -1,0 +1,46 @@
+#include "app/frame.h"
+
+#include <mutex>
+
+#include "app/app_globals.h"
+#include "engine/k_app_lock.h"
+#include "engine/k_app_state.h"
+#include "engine/k_engine.h"
+#include "engine/k_logger.h"
+#include "engine/k_settings.h"
+#include "engine/k_window_manager.h"
+#include "game/k_igame.h"
+
+bool FrameFunc() {
+  std::lock_guard<std::recursive_mutex> hold(g_appLock);
+  RunMainThreadCalls();
+  ProcessInput();
+  // Music fader: g_musicFader->Update(g_hge->Timer_GetDelta()).
+
+  const bool snapshot = g_snapshotRequested && !g_snapshotTaken;
+  if (!g_hge->Gfx_BeginScene(snapshot ? g_renderTarget : 0)) return false;
+  // Taken only once the scene has begun, so a failed frame does not swallow the photo.
+  if (snapshot) g_snapshotTaken = true;
+  g_hge->Gfx_Clear(0);
+
+  if (g_windowsReady) {
+    if (g_inLevel && g_game) g_game->RunFrame();
+    if (snapshot)
+      g_snapshotRequested = false;
+    else if (g_windowManager)
+      g_windowManager->Render();
+    // Cursor: g_cursor->Render() when it exists, g_settings.ownCursor is set and !snapshot.
+  } else if (g_preloaderActive) {
+    // Loading screen: g_preloader->Update() and Render(); once g_preloader->IsFadedOut(),
+    // log "Preloder hide...." and set g_windowsReady.
+  }
+
+  if (snapshot && g_game) {
+    g_snapshotRequested = false;
+    if (g_windowManager) g_windowManager->Show(WND_FOTO);
+  }
+  g_hge->Gfx_EndScene();
+  return false;
+}
+
+bool RenderFunc() { return false; }

@@ -1,0 +1,29 @@
+#include "app/shutdown.h"
+
+#include "app/app_globals.h"
+#include "app/settings_file.h"
+#include "engine/k_app_state.h"
+#include "engine/k_engine.h"
+#include "engine/k_profile_store.h"
+#include "engine/k_window_manager.h"
+
+void Shutdown() {
+  // Nothing is deleted while the worker may still use it.
+  if (g_threadHandle.joinable()) g_threadHandle.join();
+  SaveSettings();
+  // Loading screen: delete g_preloader.
+  // Cursor: delete g_cursor.
+  delete g_windowManager;  // and with it every window
+  g_windowManager = nullptr;
+  // Resource manager: delete g_resources.
+  // Game objects: delete g_mainGame and g_miniGame.
+  g_game = nullptr;
+  // Particles: ReleaseParticles(). Town: ReleaseTown(). Language table: K_LangTable::Release().
+  K_ProfileStore::Release();
+  // Object pools: FreeObjectPools().
+  if (g_renderTarget) g_hge->Target_Free(g_renderTarget);
+  g_renderTarget = 0;
+  g_hge->System_Shutdown();
+  g_hge->Release();
+  g_hge = nullptr;
+}

@@ -1,0 +1,4 @@
+// Tearing the game down after the engine loop has returned, in its fixed order.
+#pragma once
+
+void Shutdown();

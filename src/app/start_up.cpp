@@ -1,0 +1,91 @@
+#include "app/start_up.h"
+
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "app/app_globals.h"
+#include "app/frame.h"
+#include "app/window_table.h"
+#include "engine/k_app_lock.h"
+#include "engine/k_app_state.h"
+#include "engine/k_engine.h"
+#include "engine/k_logger.h"
+#include "engine/k_settings.h"
+#include "engine/k_window_manager.h"
+
+void SetEngineStates() {
+  g_hge->System_SetState(HGE_FRAMEFUNC, FrameFunc);
+  g_hge->System_SetState(HGE_FOCUSGAINFUNC, FocusGainFunc);
+  g_hge->System_SetState(HGE_FOCUSLOSTFUNC, FocusLostFunc);
+  g_hge->System_SetState(HGE_RENDERFUNC, RenderFunc);
+  g_hge->System_SetState(HGE_WINDOWED, g_settings.windowed != 0);
+  g_hge->System_SetState(HGE_SHOWSPLASH, false);
+  g_hge->System_SetState(HGE_ZBUFFER, false);
+  g_hge->System_SetState(HGE_USESOUND, true);
+  g_hge->System_SetState(HGE_ICON, 107);
+  g_hge->System_SetState(HGE_TITLE, "Nestwick");
+  g_hge->System_SetState(HGE_HIDEMOUSE, g_settings.ownCursor != 0);
+  g_hge->System_SetState(HGE_TEXTUREFILTER, true);
+  g_hge->System_SetState(HGE_FPS, 0);
+}
+
+void StartLoading() {
+  g_hge->Random_Seed(static_cast<int>(
+      std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1)));
+  g_windowManager = new K_WindowManager(GameWindowFactories());
+  GetLogger()->Write("StartLoaded");
+  g_threadHandle = std::thread(LoadingThread);
+}
+
+int LoadingThread() {
+  InitGame();
+  return 0;
+}
+
+void InitGame() {
+  GetLogger()->Write("init func");
+  {
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    std::memset(g_keyDown, 0, sizeof(g_keyDown));
+  }
+  // Resource manager: g_resources = new K_ResourceManager on g_hge.
+  // Language table: K_LangTable::GetInstance with <working directory>/source/lang/lang.lng.
+  GetLogger()->Write("load resources start");
+  // Resource list: LoadResources (the loading screen first, then every resource).
+  GetLogger()->Write("load resources end");
+  {
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    g_windowManager->CreateWindows();
+  }
+  // The render target belongs to the renderer, which only the main thread may use.
+  RunOnMainThread(CreatePhotoTarget);
+  // Cursor: g_cursor = new K_Cursor.
+  // Game flow: g_windowManager->SetAppCallback(OnAppMessage).
+  {
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    g_windowManager->Show(WND_LOGO);
+    // Menu music: g_musicFader->FadeIn(0, true).
+  }
+  GetLogger()->Write("Game initialized....");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  // Loading screen: g_preloader->FadeOut(); the frame sets g_windowsReady once it has faded.
+  // Without a loading screen the windows are ready as soon as loading has ended.
+  if (!g_preloaderActive) g_windowsReady = true;
+}
+
+void ResetStatistics() {
+  std::memset(g_statColourCounts, 0, sizeof(g_statColourCounts));
+  g_statCombos = 0;
+  g_statPlayTime = 0.0f;
+  g_statTotalScore = 0;
+  g_statLevelScore = 0;
+}
+
+void CreatePhotoTarget() {
+  ResetStatistics();
+  g_renderTarget = g_hge->Target_Create(800, 600, false);
+  g_snapshotRequested = false;
+  g_snapshotTaken = false;
+}

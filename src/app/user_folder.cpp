@@ -1,0 +1,23 @@
+#include "app/user_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::string ApplicationDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return data;
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share";
+}
+
+std::string UserFolderPath() { return ApplicationDataFolder() + "/Ambervale/Nestwick"; }
+
+std::string BuildUserFolder() {
+  const std::string folder = UserFolderPath();
+  std::error_code ignored;  // a folder that cannot be made only means nothing is written
+  fs::create_directories(folder + "/Save", ignored);
+  return folder;
+}

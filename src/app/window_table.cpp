@@ -1,0 +1,20 @@
+#include "app/window_table.h"
+
+namespace {
+template <class Window>
+K_IWindow* Make() {
+  return new Window();
+}
+
+K_WindowFactories BuildTable() {
+  K_WindowFactories table{};
+  // Each window class joins the table here as it is written, e.g.
+  // table[WND_MENU] = &Make<K_MenuWnd>;
+  return table;
+}
+}  // namespace
+
+const K_WindowFactories& GameWindowFactories() {
+  static const K_WindowFactories table = BuildTable();
+  return table;
+}
