@@ -18,5 +18,9 @@ int main(int argc, char** argv) {
   BakeContext ctx{argv[1], argv[2]};
   std::filesystem::create_directories(ctx.outDir);
   // Each content step is called here in turn.
-  return 0;
+  bool ok = true;
+  ok = BakeFonts(ctx) && ok;
+  ok = BakeLanguage(ctx) && ok;
+  ok = BakeAudio(ctx) && ok;
+  return ok ? 0 : 1;
 }
