@@ -71,10 +71,13 @@ void Pad(Buffer& b, const Song& song, double beat, double beats, const Chord& ch
   for (int midi : Triad(chord)) {
     double f = NoteHz(midi);
     for (float pan : {-0.6f, 0.6f}) {
-      Place p = Note(song, beat, beats, amp, pan);
+      // Each chord rings one beat into the next, so the harmony never drops out at a bar
+      // line (nor at the loop point).
+      Place p = Note(song, beat, beats + 1, amp, pan);
       // The two sides detune slightly for width.
       double detune = pan < 0 ? 0.998 : 1.002;
-      AddTone(b, p, f * detune, f * detune, Wave::Triangle, Env{0.4, beats * song.Beat() * 0.3, 1.5});
+      AddTone(b, p, f * detune, f * detune, Wave::Triangle,
+              Env{0.4, beats * song.Beat() * 0.75, 2.0});
     }
   }
 }
@@ -257,6 +260,7 @@ Buffer Comics() {
     double beat0 = static_cast<double>(bar) * 3;
     std::vector<int> t = Triad(chord);
     AddPluck(b, Note(song, beat0, 2.5, 0.4f, 0.0f), NoteHz(chord.root - 12), rng, 0.25f);
+    Pad(b, song, beat0, 3, chord, 0.025f);
     for (int beat : {1, 2}) {
       for (int i = 1; i < 3; ++i) {
         AddMarimba(b, Note(song, beat0 + beat, 0.8, 0.12f, -0.3f), NoteHz(t[i]));

@@ -2,6 +2,7 @@
 // noise, plucked strings, bells and envelopes mixed into float buffers at 44.1 kHz.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
