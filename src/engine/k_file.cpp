@@ -1,5 +1,7 @@
 #include "engine/k_file.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* ModeString(int mode) {
@@ -21,6 +23,13 @@ K_File::K_File(const char* path, int mode) {
   if (m == nullptr || path == nullptr) return;
   stream_ = std::fopen(path, m);
   if (stream_ == nullptr) return;
+  // A folder opens as a stream on Linux, with a nonsense size; it is not a file.
+  struct stat info;
+  if (fstat(fileno(stream_), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(stream_);
+    stream_ = nullptr;
+    return;
+  }
   if (std::fseek(stream_, 0, SEEK_END) == 0) {
     long end = std::ftell(stream_);
     size_ = end > 0 ? end : 0;

@@ -1,6 +1,7 @@
 #include "engine/k_memory_reader.h"
 
 #include <cstring>
+#include <exception>
 
 #include "engine/k_file.h"
 
@@ -8,7 +9,11 @@ K_MemoryReader::K_MemoryReader(const char* path) {
   K_File file(path, K_FILE_READ);
   if (!file.IsOpen()) return;
   size_ = static_cast<size_t>(file.GetSize());
-  data_.resize(size_);
+  try {
+    data_.resize(size_);
+  } catch (const std::exception&) {
+    return;  // too large to hold: no data, the size stays
+  }
   if (file.Read(data_.data(), 1, size_) == size_) {
     hasData_ = true;
   } else {
