@@ -4,6 +4,7 @@
 #include "app/frame.h"
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
+#include "engine/k_resource_manager.h"
 #include "engine/k_settings.h"
 #include "engine/k_window_manager.h"
 #include "game/k_igame.h"
@@ -22,13 +23,18 @@ bool FocusLostFunc() {
     g_game->SetPaused(true);
     g_windowManager->Show(WND_PAUSE);
   }
-  // Sound: when g_resources exists, its music and sound volumes go to 0.
+  if (g_resources) {
+    g_resources->SetMusicVolume(0);
+    g_resources->SetSoundVolume(0);
+  }
   return true;
 }
 
 bool FocusGainFunc() {
   std::lock_guard<std::recursive_mutex> hold(g_appLock);
-  // Sound: when g_resources exists, its volumes go back to (int)g_settings.musicVolume and
-  // (int)g_settings.soundVolume.
+  if (g_resources) {
+    g_resources->SetMusicVolume(VolumeFromSetting(g_settings.musicVolume));
+    g_resources->SetSoundVolume(VolumeFromSetting(g_settings.soundVolume));
+  }
   return true;
 }

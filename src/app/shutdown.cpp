@@ -4,7 +4,9 @@
 #include "app/settings_file.h"
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
+#include "engine/k_lang_table.h"
 #include "engine/k_profile_store.h"
+#include "engine/k_resource_manager.h"
 #include "engine/k_window_manager.h"
 
 void Shutdown() {
@@ -15,10 +17,12 @@ void Shutdown() {
   // Cursor: delete g_cursor.
   delete g_windowManager;  // and with it every window
   g_windowManager = nullptr;
-  // Resource manager: delete g_resources.
+  delete g_resources;
+  g_resources = nullptr;
   // Game objects: delete g_mainGame and g_miniGame.
   g_game = nullptr;
-  // Particles: ReleaseParticles(). Town: ReleaseTown(). Language table: K_LangTable::Release().
+  // Particles: ReleaseParticles(). Town: ReleaseTown().
+  K_LangTable::Release();
   K_ProfileStore::Release();
   // Object pools: FreeObjectPools().
   if (g_renderTarget) g_hge->Target_Free(g_renderTarget);

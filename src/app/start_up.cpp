@@ -7,12 +7,16 @@
 
 #include "app/app_globals.h"
 #include "app/frame.h"
+#include "app/resource_list.h"
 #include "app/window_table.h"
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
+#include "engine/k_lang_table.h"
 #include "engine/k_logger.h"
+#include "engine/k_resource_manager.h"
 #include "engine/k_settings.h"
+#include "engine/k_utils.h"
 #include "engine/k_window_manager.h"
 
 void SetEngineStates() {
@@ -50,10 +54,11 @@ void InitGame() {
     std::lock_guard<std::recursive_mutex> hold(g_appLock);
     std::memset(g_keyDown, 0, sizeof(g_keyDown));
   }
-  // Resource manager: g_resources = new K_ResourceManager on g_hge.
-  // Language table: K_LangTable::GetInstance with <working directory>/source/lang/lang.lng.
+  g_resources = new K_ResourceManager(g_hge);
+  // This first reference to the language table is held until shutdown.
+  K_LangTable::GetInstance((GetWorkingDirectory() + "/source/lang/lang.lng").c_str());
   GetLogger()->Write("load resources start");
-  // Resource list: LoadResources (the loading screen first, then every resource).
+  LoadResources();
   GetLogger()->Write("load resources end");
   {
     std::lock_guard<std::recursive_mutex> hold(g_appLock);

@@ -21,6 +21,12 @@ int ClampVolume(int volume) { return std::clamp(volume, 0, 100); }
 
 }  // namespace
 
+int VolumeFromSetting(float volume) {
+  if (!(volume > 0.0f)) return 0;
+  if (volume >= 100.0f) return 100;
+  return static_cast<int>(volume);
+}
+
 K_ResourceManager::K_ResourceManager(HGE* hge) : hge_(hge) {}
 
 K_ResourceManager::~K_ResourceManager() {

@@ -81,5 +81,9 @@ class K_ResourceManager {
   int musicVolume_ = 100;
 };
 
+// A volume setting (float 0..100) as the manager's int: clamped first, then truncated;
+// NaN gives 0.
+int VolumeFromSetting(float volume);
+
 // The game's one resource manager: created by the loading thread, deleted at shutdown.
 extern K_ResourceManager* g_resources;
