@@ -5,6 +5,8 @@
 #include "app/app_globals.h"
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
+#include "engine/k_cursor.h"
+#include "engine/k_preloader.h"
 #include "engine/k_engine.h"
 #include "engine/k_logger.h"
 #include "engine/k_settings.h"
@@ -29,10 +31,14 @@ bool FrameFunc() {
       g_snapshotRequested = false;
     else if (g_windowManager)
       g_windowManager->Render();
-    // Cursor: g_cursor->Render() when it exists, g_settings.ownCursor is set and !snapshot.
-  } else if (g_preloaderActive) {
-    // Loading screen: g_preloader->Update() and Render(); once g_preloader->IsFadedOut(),
-    // log "Preloder hide...." and set g_windowsReady.
+    if (g_cursor && g_settings.ownCursor && !snapshot) g_cursor->Render();
+  } else if (g_preloaderActive && g_preloader) {
+    g_preloader->Update();
+    g_preloader->Render();
+    if (g_preloader->IsFadedOut()) {
+      GetLogger()->Write("Preloder hide....");
+      g_windowsReady = true;
+    }
   }
 
   if (snapshot && g_game) {

@@ -1,3 +1,4 @@
+#include "engine/k_cursor.h"
 #include <cstdint>
 
 #include "app/app_globals.h"
@@ -32,7 +33,7 @@ void ProcessInput() {
 
   float x = 0.0f, y = 0.0f;
   g_hge->Input_GetMousePos(&x, &y);
-  // Cursor: g_cursor->SetPosition(x, y) when it exists.
+  if (g_cursor) g_cursor->SetPosition(x, y);
 
   // One button number serves the frame: when both buttons change, 2 is used for both edges.
   bool pressed = false, released = false;

@@ -3,6 +3,8 @@
 #include "app/app_globals.h"
 #include "app/settings_file.h"
 #include "engine/k_app_state.h"
+#include "engine/k_cursor.h"
+#include "engine/k_preloader.h"
 #include "engine/k_engine.h"
 #include "engine/k_lang_table.h"
 #include "engine/k_profile_store.h"
@@ -13,8 +15,10 @@ void Shutdown() {
   // Nothing is deleted while the worker may still use it.
   if (g_threadHandle.joinable()) g_threadHandle.join();
   SaveSettings();
-  // Loading screen: delete g_preloader.
-  // Cursor: delete g_cursor.
+  delete g_preloader;
+  g_preloader = nullptr;
+  delete g_cursor;
+  g_cursor = nullptr;
   delete g_windowManager;  // and with it every window
   g_windowManager = nullptr;
   delete g_resources;

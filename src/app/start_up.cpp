@@ -11,6 +11,8 @@
 #include "app/window_table.h"
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
+#include "engine/k_cursor.h"
+#include "engine/k_preloader.h"
 #include "engine/k_engine.h"
 #include "engine/k_lang_table.h"
 #include "engine/k_logger.h"
@@ -66,7 +68,10 @@ void InitGame() {
   }
   // The render target belongs to the renderer, which only the main thread may use.
   RunOnMainThread(CreatePhotoTarget);
-  // Cursor: g_cursor = new K_Cursor.
+  {
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    g_cursor = new K_Cursor;
+  }
   // Game flow: g_windowManager->SetAppCallback(OnAppMessage).
   {
     std::lock_guard<std::recursive_mutex> hold(g_appLock);
@@ -75,7 +80,8 @@ void InitGame() {
   }
   GetLogger()->Write("Game initialized....");
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  // Loading screen: g_preloader->FadeOut(); the frame sets g_windowsReady once it has faded.
+  // The frame sets g_windowsReady once the loading screen has faded out.
+  if (g_preloader) g_preloader->FadeOut();
   // Without a loading screen the windows are ready as soon as loading has ended.
   if (!g_preloaderActive) g_windowsReady = true;
 }
