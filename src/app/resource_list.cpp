@@ -1,9 +1,12 @@
 #include "app/resource_list.h"
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
+#include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
+#include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
 #include "engine/k_settings.h"
@@ -21,8 +24,14 @@ void LoadResources(float pauseSeconds) {
   K_ResourceManager& res = *g_resources;
 
   LoadLoadingScreenTextures(res);
-  // The loading screen (g_preloader, FadeIn, g_preloaderActive) comes with its own class.
-  g_windowsReady = false;
+  {
+    // The frame draws the loading screen from now on.
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    g_preloader = new K_Preloader;
+    g_preloader->FadeIn();
+    g_preloaderActive = true;
+    g_windowsReady = false;
+  }
   Pause(pauseSeconds);
 
   // The particle library and its effect files (LoadParticles) come with the particle lists.
