@@ -9,19 +9,40 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-// Level of an envelope `t` seconds into a note of `length` seconds; reaches 0 at the end.
-double EnvAt(const Env& env, double t, double length) {
-  if (t < 0 || t >= length) return 0;
-  if (env.attack > 0 && t < env.attack) return t / env.attack;
-  double fallStart = env.attack + env.hold;
-  if (t < fallStart) return 1;
-  double fall = length - fallStart;
-  if (fall <= 0) return 1;
-  double u = (t - fallStart) / fall;
-  if (env.curve <= 0.001) return 1 - u;
-  double floor = std::exp(-env.curve);
-  return (std::exp(-env.curve * u) - floor) / (1 - floor);
-}
+// An envelope stepped sample by sample: linear attack, hold, then an exponential fall that
+// reaches 0 exactly at the note's end. Stepping avoids an exp() per sample.
+class EnvStepper {
+ public:
+  EnvStepper(const Env& env, double length) {
+    total_ = std::lround(length * kRate);
+    attack_ = std::lround(env.attack * kRate);
+    holdEnd_ = attack_ + std::lround(env.hold * kRate);
+    long fall = std::max(1L, total_ - holdEnd_);
+    linear_ = env.curve <= 0.001;
+    floor_ = linear_ ? 0 : std::exp(-env.curve);
+    step_ = linear_ ? 1.0 / fall : std::exp(-env.curve / fall);
+  }
+  double Next() {
+    long i = i_++;
+    if (i >= total_) return 0;
+    if (i < attack_) return static_cast<double>(i) / attack_;
+    if (i < holdEnd_) return 1;
+    double v;
+    if (linear_) {
+      v = 1 - fallen_;
+      fallen_ += step_;
+    } else {
+      v = (g_ - floor_) / (1 - floor_);
+      g_ *= step_;
+    }
+    return std::max(0.0, v);
+  }
+
+ private:
+  long total_ = 0, attack_ = 0, holdEnd_ = 0, i_ = 0;
+  bool linear_ = false;
+  double floor_ = 0, step_ = 0, g_ = 1, fallen_ = 0;
+};
 
 // Band-limited step correction for square and saw (polyBLEP).
 double PolyBlep(double phase, double dt) {
@@ -114,40 +135,47 @@ double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
 void AddTone(Buffer& out, const Place& at, double f0, double f1, Wave wave, const Env& env,
              double vibratoHz, double vibratoDepth) {
   Writer w(out, at);
+  EnvStepper level(env, at.length);
   double phase = 0;
-  double ratio = f1 / f0;
+  double f = f0;
+  // The glide is exponential: one constant factor per sample.
+  double glide = w.Count() > 0 ? std::pow(f1 / f0, 1.0 / static_cast<double>(w.Count())) : 1;
+  double vibStep = kTwoPi * vibratoHz / kRate;
   for (long i = 0; i < w.Count(); ++i) {
-    double t = static_cast<double>(i) / kRate;
-    double f = f0 * std::pow(ratio, t / at.length);
-    if (vibratoDepth > 0) f *= 1 + vibratoDepth * std::sin(kTwoPi * vibratoHz * t);
-    double dt = f / kRate;
-    w.Add(i, OneSample(wave, phase, dt) * EnvAt(env, t, at.length));
+    double fi = f;
+    if (vibratoDepth > 0) fi *= 1 + vibratoDepth * std::sin(vibStep * static_cast<double>(i));
+    double dt = fi / kRate;
+    w.Add(i, OneSample(wave, phase, dt) * level.Next());
     phase += dt;
-    phase -= std::floor(phase);
+    if (phase >= 1) phase -= std::floor(phase);
+    f *= glide;
   }
 }
 
 void AddNoise(Buffer& out, const Place& at, Rng& rng, const Env& env, double lowHz,
               double highHz, double lowHzEnd, double highHzEnd) {
   Writer w(out, at);
+  EnvStepper level(env, at.length);
   if (lowHzEnd < 0) lowHzEnd = lowHz;
   if (highHzEnd < 0) highHzEnd = highHz;
-  double low = 0, highState = 0;
+  double low = 0, highState = 0, lowCoef = 0, highCoef = 0;
   for (long i = 0; i < w.Count(); ++i) {
-    double t = static_cast<double>(i) / kRate;
-    double u = t / at.length;
+    if (i % 32 == 0) {  // gliding cutoffs move slowly enough to update in blocks
+      double u = static_cast<double>(i) / static_cast<double>(w.Count());
+      double lo = lowHz + (lowHzEnd - lowHz) * u, hi = highHz + (highHzEnd - highHz) * u;
+      lowCoef = lo > 0 ? 1 - std::exp(-kTwoPi * lo / kRate) : 0;
+      highCoef = hi > 0 ? 1 - std::exp(-kTwoPi * hi / kRate) : 0;
+    }
     double x = rng.Bipolar();
-    double lo = lowHz + (lowHzEnd - lowHz) * u;
-    if (lo > 0) {
-      low += (1 - std::exp(-kTwoPi * lo / kRate)) * (x - low);
+    if (lowCoef > 0) {
+      low += lowCoef * (x - low);
       x = low;
     }
-    double hi = highHz + (highHzEnd - highHz) * u;
-    if (hi > 0) {
-      highState += (1 - std::exp(-kTwoPi * hi / kRate)) * (x - highState);
+    if (highCoef > 0) {
+      highState += highCoef * (x - highState);
       x -= highState;
     }
-    w.Add(i, x * EnvAt(env, t, at.length));
+    w.Add(i, x * level.Next());
   }
 }
 
@@ -163,15 +191,14 @@ void AddPluck(Buffer& out, const Place& at, double freq, Rng& rng, float brightn
   }
   // Loss per period chosen so the string dies away within roughly the note's length.
   double decay = std::pow(0.001, 1.0 / (at.length * freq));
-  Env tail{0.001, at.length * 0.8, 2.0};
+  EnvStepper tail(Env{0.001, at.length * 0.8, 2.0}, at.length);
   size_t pos = 0;
   for (long i = 0; i < w.Count(); ++i) {
     size_t next = (pos + 1) % period;
     float y = line[pos];
     line[pos] = static_cast<float>(decay * (0.5 * (y + line[next])));
     pos = next;
-    double t = static_cast<double>(i) / kRate;
-    w.Add(i, y * EnvAt(tail, t, at.length));
+    w.Add(i, y * tail.Next());
   }
 }
 
@@ -181,11 +208,15 @@ void AddBell(Buffer& out, const Place& at, double freq, const double* ratios, co
   for (int k = 0; k < partials; ++k) {
     double f = freq * ratios[k];
     if (f >= kRate / 2.0) continue;
-    Env env{0.002, 0, decayCurve * (1 + 0.7 * k)};
+    EnvStepper level(Env{0.002, 0, decayCurve * (1 + 0.7 * k)}, at.length);
+    // A rotating phasor gives the sine without a sin() per sample.
     double step = kTwoPi * f / kRate;
+    double c = std::cos(step), s = std::sin(step), re = 1, im = 0;
     for (long i = 0; i < w.Count(); ++i) {
-      double t = static_cast<double>(i) / kRate;
-      w.Add(i, gains[k] * std::sin(step * static_cast<double>(i)) * EnvAt(env, t, at.length));
+      w.Add(i, gains[k] * im * level.Next());
+      double nre = re * c - im * s;
+      im = re * s + im * c;
+      re = nre;
     }
   }
 }
