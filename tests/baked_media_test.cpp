@@ -431,6 +431,21 @@ TEST_F(BakedFontEngine, TheGameLoadsEachFontAtItsLineHeight) {
   }
 }
 
+TEST_F(BakedFontEngine, EveryCharacterOfEveryTextHasAGlyphInEveryFont) {
+  K_LangTable table(kLangPath);
+  for (const FontCase& fc : kFonts) {
+    hgeFont font((kSource / "fonts" / fc.file).c_str());
+    ASSERT_TRUE(font.IsLoaded()) << fc.file;
+    for (int slot = 0; slot < K_LANG_SLOTS; ++slot) {
+      for (const char* p = table.GetText(slot); *p; ++p) {
+        if (*p == '\n') continue;
+        EXPECT_NE(font.GetSprite(static_cast<unsigned char>(*p)), nullptr)
+            << fc.file << " lacks " << int(static_cast<unsigned char>(*p)) << " of slot " << slot;
+      }
+    }
+  }
+}
+
 TEST_F(BakedFontEngine, TextsFitTheBoxesTheyAreDrawnIn) {
   K_LangTable table(kLangPath);
   hgeFont buttons((kSource / "fonts/buttons.fnt").c_str());

@@ -38,11 +38,12 @@ const FontSpec kFonts[] = {
     {"jellibelli_80", "DejaVuSans-Bold.ttf", 60, 4, 0xFFE15A, 0xFF7A12, 0x3C1A06, 1024},
 };
 
-// Printable ASCII for every text, and the Latin-1 letters that player names may hold.
+// Every printable Latin-1 character: ASCII for the texts, the Latin-1 letters that player
+// names may hold, and the signs between (so a text may use any character the table allows).
 std::vector<int> CharacterSet() {
   std::vector<int> codes;
   for (int c = 0x20; c <= 0x7E; ++c) codes.push_back(c);
-  for (int c = 0xC0; c <= 0xFF; ++c) codes.push_back(c);
+  for (int c = 0xA0; c <= 0xFF; ++c) codes.push_back(c);
   return codes;
 }
 
@@ -108,6 +109,7 @@ bool RenderGlyphs(const FontSpec& spec, std::vector<Glyph>& glyphs) {
   bool ok = true;
   for (int code : CharacterSet()) {
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
+    if (code == 0xAD) index = FT_Get_Char_Index(face, '-');  // the soft hyphen shows as one
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) {
       std::fprintf(stderr, "bake: %s lacks character 0x%02X\n", spec.face, code);
       ok = false;

@@ -15,16 +15,19 @@ constexpr int kSlots = 300;
 constexpr size_t kMaxText = 511;
 
 // The table is edited as UTF-8; the game's fonts and table are Latin-1. Returns false for a
-// character beyond Latin-1 or a broken sequence.
+// character beyond Latin-1, a control character or a broken sequence.
 bool ToLatin1(const std::string& in, std::string& out) {
   out.clear();
   for (size_t i = 0; i < in.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(in[i]);
-    if (c < 0x80) {
+    if (c < 0x20 || c == 0x7F) {
+      return false;
+    } else if (c < 0x80) {
       out += static_cast<char>(c);
     } else if ((c == 0xC2 || c == 0xC3) && i + 1 < in.size() &&
                (static_cast<unsigned char>(in[i + 1]) & 0xC0) == 0x80) {
       unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(in[++i]) & 0x3Fu);
+      if (code < 0xA0) return false;  // C1 controls
       out += static_cast<char>(code);
     } else {
       return false;
@@ -80,7 +83,7 @@ bool BakeLanguage(const BakeContext& ctx) {
       // The game skips blanks and "=" after "name", so such a start would be lost.
       ok = Fail(lineNo, "text starts with a blank or \"=\"");
     } else if (!ToLatin1(text, latin)) {
-      ok = Fail(lineNo, "character outside Latin-1");
+      ok = Fail(lineNo, "control character or character outside Latin-1");
     } else if (latin.size() > kMaxText) {
       ok = Fail(lineNo, "text longer than 511 bytes");
     } else {
