@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "bake.h"
+#include "effects.h"
 
 std::string BakePath(const BakeContext& ctx, const std::string& relativePath) {
   std::filesystem::path full = std::filesystem::path(ctx.outDir) / relativePath;
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
   ok = BakeFonts(ctx) && ok;
   ok = BakeLanguage(ctx) && ok;
   ok = BakeAudio(ctx) && ok;
+  ok = BakeEffects(ctx) && ok;
   return ok ? 0 : 1;
 }
