@@ -4,6 +4,7 @@
 #include "app/settings_file.h"
 #include "engine/k_app_state.h"
 #include "engine/k_cursor.h"
+#include "engine/k_effect_table.h"
 #include "engine/k_preloader.h"
 #include "engine/k_engine.h"
 #include "engine/k_lang_table.h"
@@ -25,7 +26,8 @@ void Shutdown() {
   g_resources = nullptr;
   // Game objects: delete g_mainGame and g_miniGame.
   g_game = nullptr;
-  // Particles: ReleaseParticles(). Town: ReleaseTown().
+  ReleaseParticles();
+  // Town: ReleaseTown().
   K_LangTable::Release();
   K_ProfileStore::Release();
   // Object pools: FreeObjectPools().

@@ -1,8 +1,12 @@
 #include "engine/k_effect_table.h"
 
-#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
+
+#include "engine/k_engine.h"
+#include "engine/k_logger.h"
+#include "engine/k_utils.h"
 
 namespace {
 
@@ -31,8 +35,9 @@ struct EffectTable {
   std::vector<K_EmitterPool*> pools;
   PyroParticles::IPyroParticleLibrary* library = nullptr;
   PyroParticles::PyroGraphics::IDevice* ownDevice = nullptr;  // the engine adaptor we made
-  HGE* hge = nullptr;
 };
+
+void LogLine(const char* message) { GetLogger()->Write(message); }
 EffectTable& Table() {
   static EffectTable table;
   return table;
@@ -56,7 +61,10 @@ namespace {
 void LoadTable(PyroParticles::PyroGraphics::IDevice* device, const std::string& folder) {
   EffectTable& t = Table();
   t.library = CreateParticleLibrary(PyroParticles::PYRO_SDK_VERSION);
-  if (t.library) t.library->Init(device);
+  if (t.library) {
+    t.library->SetLog(LogLine);
+    t.library->Init(device);
+  }
   t.pools.reserve(FX_COUNT);
   for (int id = 0; id < FX_COUNT; ++id) {
     const char* file = kEffectFiles[id];
@@ -68,7 +76,7 @@ void LoadTable(PyroParticles::PyroGraphics::IDevice* device, const std::string& 
     PyroParticles::IPyroFile* loaded = t.library ? t.library->LoadFile(path.c_str()) : nullptr;
     // A file that does not load still gets its pool: its emitters draw nothing, and every
     // owner that spawns the effect goes on as if it were there.
-    if (!loaded) std::fprintf(stderr, "Particle effect %d not loaded: %s\n", id, path.c_str());
+    if (!loaded) LogLine(("Particle effect " + std::to_string(id) + " not loaded: " + path).c_str());
     t.pools.push_back(new K_EmitterPool(loaded));
   }
 }
@@ -83,10 +91,8 @@ void LoadParticlesWith(PyroParticles::PyroGraphics::IDevice* device, const std::
 void LoadParticles() {
   ReleaseParticles();
   EffectTable& t = Table();
-  t.hge = hgeCreate(HGE_VERSION);
-  t.ownDevice = new PyroParticles::CGraphics_HGE(t.hge);
-  std::string folder = (std::filesystem::current_path() / "source" / "objs").string();
-  LoadTable(t.ownDevice, folder);
+  if (g_hge) t.ownDevice = new PyroParticles::CGraphics_HGE(g_hge);
+  LoadTable(t.ownDevice, GetWorkingDirectory() + "/source/objs/");
 }
 
 void ReleaseParticles() {
@@ -100,8 +106,4 @@ void ReleaseParticles() {
   }
   delete t.ownDevice;
   t.ownDevice = nullptr;
-  if (t.hge) {
-    t.hge->Release();
-    t.hge = nullptr;
-  }
 }

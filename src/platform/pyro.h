@@ -91,7 +91,10 @@ class IPyroParticleLibrary {
  public:
   virtual ~IPyroParticleLibrary() = default;
   virtual void Init(PyroGraphics::IDevice* device) = 0;
-  // Null when the file cannot be read or is no effect file (the reason goes to stderr).
+  // Where the library reports what it could not use (a file, a line, a texture); stderr until
+  // set, nothing for null.
+  virtual void SetLog(void (*log)(const char* message)) = 0;
+  // Null when the file cannot be read or is no effect file (the reason goes to the log).
   virtual IPyroFile* LoadFile(const char* path) = 0;
   virtual void Shutdown() = 0;
 };

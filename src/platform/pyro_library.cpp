@@ -48,10 +48,14 @@ class PyroFileImpl : public IPyroFile {
 class PyroLibrary : public IPyroParticleLibrary {
  public:
   void Init(PyroGraphics::IDevice* device) override { device_ = device; }
+  void SetLog(void (*log)(const char* message)) override { log_ = log; }
   IPyroFile* LoadFile(const char* path) override;
   void Shutdown() override;
 
   PyroGraphics::IDevice* Device() const { return device_; }
+  void Log(const std::string& message) const {
+    if (log_) log_(message.c_str());
+  }
   uint32_t NextSeed() { return seed_ += 0x6D2B79F5u; }
   // Takes one use of the texture under `key`, loading it on first use; null when it cannot.
   const SharedTexture* Acquire(const std::string& key, const std::string& path, PyroSprite sprite);
@@ -59,6 +63,7 @@ class PyroLibrary : public IPyroParticleLibrary {
 
  private:
   PyroGraphics::IDevice* device_ = nullptr;
+  void (*log_)(const char*) = [](const char* m) { std::fprintf(stderr, "%s\n", m); };
   std::map<std::string, SharedTexture> textures_;
   uint32_t seed_ = 0x1234567u;
 };
@@ -66,7 +71,7 @@ class PyroLibrary : public IPyroParticleLibrary {
 IPyroFile* PyroLibrary::LoadFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "pyro: cannot open %s\n", path);
+    Log(std::string("pyro: cannot open ") + path);
     return nullptr;
   }
   std::ostringstream text;
@@ -74,7 +79,7 @@ IPyroFile* PyroLibrary::LoadFile(const char* path) {
   PyroEmitterDesc desc;
   std::vector<std::string> problems;
   bool ok = ParsePyro(text.str(), &desc, &problems);
-  for (const std::string& p : problems) std::fprintf(stderr, "pyro: %s: %s\n", path, p.c_str());
+  for (const std::string& p : problems) Log(std::string("pyro: ") + path + ": " + p);
   if (!ok) return nullptr;
   std::string folder = std::filesystem::path(path).parent_path().string();
   return new PyroFileImpl(this, folder, std::move(desc));
@@ -129,8 +134,8 @@ void PyroFileImpl::PrepareTextures() {
       desc_.SetTexture(t->tex, t->width, t->height, true);
       return;
     }
-    std::fprintf(stderr, "pyro: missing texture %s, drawing the %s sprite\n", path.c_str(),
-                 PyroSpriteName(d.sprite));
+    library_->Log("pyro: missing texture " + path + ", drawing the " + PyroSpriteName(d.sprite) +
+                  " sprite");
   }
   std::string key = std::string("sprite:") + PyroSpriteName(d.sprite);
   if (const SharedTexture* t = library_->Acquire(key, "", d.sprite)) {
