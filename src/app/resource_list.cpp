@@ -6,6 +6,7 @@
 
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
+#include "engine/k_effect_table.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
@@ -34,7 +35,7 @@ void LoadResources(float pauseSeconds) {
   }
   Pause(pauseSeconds);
 
-  // The particle library and its effect files (LoadParticles) come with the particle lists.
+  LoadParticles();
   LoadGameTextures(res);
   LoadFontsMusicAndSounds(res);
   // The pool of 130 chain birds (PreallocateBirds) comes with the chain birds.
