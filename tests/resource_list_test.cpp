@@ -1,0 +1,98 @@
+// The resource list over a small folder written by the test: which ids are loaded, through
+// which loader, and the volumes taken from the settings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/resource_list.h"
+#include "engine/k_preloader.h"
+#include "engine/k_resource_table.h"
+#include "engine/k_settings.h"
+#include "support/resource_fixture.h"
+
+namespace {
+
+class ResourceListTest : public ResourceTest {
+ protected:
+  void SetUp() override {
+    ResourceTest::SetUp();
+    saved = g_settings;
+  }
+  void TearDown() override {
+    delete g_preloader;
+    g_preloader = nullptr;
+    g_settings = saved;
+    ResourceTest::TearDown();
+  }
+  K_Settings saved;
+};
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+TEST_F(ResourceListTest, LoadsEveryTextureThroughItsLoader) {
+  // Each texture is 2 px wide plus its id, so a mix-up of files shows.
+  for (int id = 0; id < K_MAX_TEXTURES; ++id) {
+    const char* path = TexturePath(id);
+    if (path == nullptr) continue;
+    std::string p = path;
+    ASSERT_EQ(p.rfind("source/", 0), 0u) << p;
+    if (EndsWith(p, ".jpg"))
+      Put(p, MakeJpeg(2 + id, 4, 0x808080));
+    else
+      Put(p, PackPng(MakePng(2 + id, 4, 0xFFFFFFFF)));
+  }
+  Put(SoundPath(SND_COIN), MakeWav(0.1f));
+  g_settings.musicVolume = 42.7f;
+  g_settings.soundVolume = 250.0f;  // a bad value never reaches the mixer as such
+
+  LoadResources(0);
+
+  for (int id = 0; id < K_MAX_TEXTURES; ++id) {
+    HTEXTURE tex = res->GetTexture(id);
+    switch (TextureLoadKind(id)) {
+      case K_TEXTURE_NONE:
+      case K_TEXTURE_REGISTERED:
+        EXPECT_EQ(tex, 0u) << id;
+        break;
+      case K_TEXTURE_PACKED:
+      case K_TEXTURE_PLAIN:
+        ASSERT_NE(tex, 0u) << id;
+        EXPECT_EQ(hge->Texture_GetWidth(tex), 2 + id) << id;
+        break;
+    }
+  }
+  EXPECT_EQ(TextureLoadKind(TEX_CLOUDS), K_TEXTURE_PLAIN);
+  EXPECT_EQ(TextureLoadKind(TEX_LOOSE), K_TEXTURE_PACKED);  // a JPEG through the packed rule
+  EXPECT_EQ(TextureLoadKind(TEX_TILE_14), K_TEXTURE_REGISTERED);
+  EXPECT_EQ(TextureLoadKind(TEX_TILE_22), K_TEXTURE_REGISTERED);
+  EXPECT_EQ(res->GetTextureName(TEX_TILE_14), "source/tiles/14.jpg");
+
+  EXPECT_NE(res->GetSoundStream(SND_COIN), 0u);
+  EXPECT_EQ(res->GetSoundStream(SND_GEM), 0u);  // missing: empty, and nothing failed
+  EXPECT_EQ(res->GetFont(FONT_TEXT), nullptr);
+  EXPECT_EQ(res->GetMusicVolume(), 42);
+  EXPECT_EQ(res->GetSoundVolume(), 100);
+}
+
+TEST_F(ResourceListTest, TablesNameTheGamesFiles) {
+  EXPECT_STREQ(TexturePath(TEX_BIRD1), "source/birds1/bird1.kelp");
+  EXPECT_STREQ(TexturePath(TEX_BIRD8), "source/birds1/bird8.kelp");
+  EXPECT_STREQ(TexturePath(TEX_TILE_51), "source/tiles/51.kelp");
+  EXPECT_STREQ(TexturePath(TEX_MENU7), "source/gui/menu7.kelp");
+  EXPECT_STREQ(TexturePath(TEX_PRELODER), "source/tiles/preloder.kelp");
+  EXPECT_EQ(TexturePath(TEX_BONUSES2 + 1), nullptr);  // 66 holds nothing
+  EXPECT_EQ(TexturePath(52), nullptr);
+  EXPECT_EQ(TexturePath(100), nullptr);
+  EXPECT_STREQ(SoundPath(SND_LEVEL_LOSE), "source/sounds/Level_LOSE.ogg");
+  EXPECT_STREQ(SoundPath(SND_MOUSE_CLICK), "source/sounds/mouse_click.ogg");
+  EXPECT_STREQ(SoundPath(SND_MOUSE_OVER), "source/sounds/mouse_over.ogg");
+  EXPECT_STREQ(SoundPath(SND_HE), "source/sounds/he.ogg");
+  EXPECT_EQ(SoundPath(56), nullptr);
+  EXPECT_STREQ(MusicPath(MUS_FINAL_03), "source/sounds/final_03.ogg");
+  EXPECT_STREQ(FontPath(FONT_JELLIBELLI_80), "source/fonts/jellibelli_80.fnt");
+  EXPECT_EQ(FontPath(4), nullptr);
+}
