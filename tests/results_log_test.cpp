@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 #include "engine/k_logger.h"
@@ -51,6 +52,25 @@ TEST(ResultsExport, OneLinePerUpgradeBoughtAfterTheHeader) {
   EXPECT_EQ(all.find('\r'), std::string::npos);
 }
 
+// An unpadded decimal from 0 to `max` at `at`, moving `at` past it.
+bool TakeNumber(const std::string& s, size_t& at, int max) {
+  const size_t start = at;
+  while (at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]))) ++at;
+  const size_t digits = at - start;
+  if (digits == 0 || digits > 2 || (digits == 2 && s[start] == '0')) return false;
+  return std::stoi(s.substr(start, digits)) <= max;
+}
+
+// "--h:m:s  message" with unpadded numbers; the message, or nullopt for another form.
+std::optional<std::string> StampedMessage(const std::string& line) {
+  size_t at = 2;
+  if (line.rfind("--", 0) != 0 || !TakeNumber(line, at, 23) || line[at++] != ':' ||
+      !TakeNumber(line, at, 59) || line[at++] != ':' || !TakeNumber(line, at, 60) ||
+      line.compare(at, 2, "  ") != 0)
+    return std::nullopt;
+  return line.substr(at + 2);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -74,13 +94,12 @@ TEST(Logger, StartsWithClearedAndTheDateThenTimeStampedLines) {
   EXPECT_EQ(lines[1], "Date: " + std::to_string(today.tm_mday) + "/" +
                           std::to_string(today.tm_mon + 1) + "/" +
                           std::to_string(today.tm_year + 1900));
-  // Unpadded hours, minutes and seconds, then two blanks.
-  const std::regex stamped(R"(--(0|[1-9]\d?):(0|[1-9]\d?):(0|[1-9]\d?)  (.*))");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(lines[2], m, stamped)) << lines[2];
-  EXPECT_EQ(m[4], "StartLoaded");
-  ASSERT_TRUE(std::regex_match(lines[3], m, stamped)) << lines[3];
-  EXPECT_EQ(m[4], "init func");
+  EXPECT_EQ(StampedMessage(lines[2]), "StartLoaded") << lines[2];
+  EXPECT_EQ(StampedMessage(lines[3]), "init func") << lines[3];
+  // The checker itself refuses padded or malformed stamps.
+  EXPECT_EQ(StampedMessage("--09:5:7  x"), std::nullopt);
+  EXPECT_EQ(StampedMessage("--9:5:7 x"), std::nullopt);
+  EXPECT_EQ(StampedMessage("--9:5:7  x"), "x");
 }
 
 TEST(Logger, AFileThatCannotBeOpenedDropsTheLines) {

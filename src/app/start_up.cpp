@@ -56,7 +56,11 @@ void InitGame() {
     std::lock_guard<std::recursive_mutex> hold(g_appLock);
     std::memset(g_keyDown, 0, sizeof(g_keyDown));
   }
-  g_resources = new K_ResourceManager(g_hge);
+  {
+    K_ResourceManager* resources = new K_ResourceManager(g_hge);
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);  // the focus callbacks read it
+    g_resources = resources;
+  }
   // This first reference to the language table is held until shutdown.
   K_LangTable::GetInstance((GetWorkingDirectory() + "/source/lang/lang.lng").c_str());
   GetLogger()->Write("load resources start");
@@ -81,7 +85,10 @@ void InitGame() {
   GetLogger()->Write("Game initialized....");
   std::this_thread::sleep_for(std::chrono::seconds(1));
   // The frame sets g_windowsReady once the loading screen has faded out.
-  if (g_preloader) g_preloader->FadeOut();
+  {
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    if (g_preloader) g_preloader->FadeOut();
+  }
   // Without a loading screen the windows are ready as soon as loading has ended.
   if (!g_preloaderActive) g_windowsReady = true;
 }
