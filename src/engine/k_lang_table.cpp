@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
+#include "engine/k_logger.h"
 #include "engine/k_memory_reader.h"
 
 namespace {
@@ -61,7 +63,10 @@ K_LangTable::K_LangTable(const char* path) : slots_(K_LANG_SLOTS * K_LANG_SLOT_S
   if (path == nullptr || *path == '\0') return;
   K_MemoryReader reader(path);
   const uint8_t* data = reader.GetData();
-  if (data == nullptr) return;
+  if (data == nullptr) {
+    GetLogger()->Write((std::string("Missing language table ") + path).c_str());
+    return;
+  }
   const char* p = reinterpret_cast<const char*>(data);
   const char* end = p + reader.GetSize();
   char line[K_LANG_SLOT_SIZE];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/k_logger.h"
 #include "engine/k_memory_reader.h"
 #include "engine/k_packed_texture.h"
 #include "engine/k_utils.h"
@@ -18,6 +19,11 @@ bool InTable(int id) {
 }
 
 int ClampVolume(int volume) { return std::clamp(volume, 0, 100); }
+
+// A file that does not load leaves its entry empty; the log says which.
+void LogFailure(const char* what, const char* path) {
+  GetLogger()->Write((std::string(what) + " " + path).c_str());
+}
 
 }  // namespace
 
@@ -58,9 +64,16 @@ void K_ResourceManager::LoadPackedTexture(int id, const char* path, bool load) {
   std::string full = GetWorkingDirectory() + "/" + path;
   K_MemoryReader reader(full.c_str());
   uint8_t* data = reader.GetData();
-  if (data == nullptr) return;  // missing or unreadable: the entry keeps its value
-  if (!UnpackTextureData(data, reader.GetSize())) return;
+  if (data == nullptr) {  // missing or unreadable: the entry keeps its value
+    LogFailure("Missing texture", path);
+    return;
+  }
+  if (!UnpackTextureData(data, reader.GetSize())) {
+    LogFailure("Short packed texture", path);
+    return;
+  }
   HTEXTURE tex = hge_->Texture_Load(data, static_cast<DWORD>(reader.GetSize()), false);
+  if (tex == 0) LogFailure("Unreadable texture", path);
 
   std::lock_guard<std::mutex> lock(mutex_);
   StoreTexture(id, tex);
@@ -74,6 +87,7 @@ void K_ResourceManager::LoadTexture(int id, const char* path, bool load) {
   }
   if (!load || hge_ == nullptr) return;
   HTEXTURE tex = hge_->Texture_Load(path, 0, false);
+  if (tex == 0) LogFailure("Unreadable texture", path);
   std::lock_guard<std::mutex> lock(mutex_);
   StoreTexture(id, tex);
 }
@@ -106,6 +120,7 @@ void K_ResourceManager::LoadFont(int id, const char* path) {
   if (!InTable<K_MAX_FONTS>(id) || path == nullptr) return;
   hgeFont* font = new hgeFont(path);
   if (!font->IsLoaded()) {
+    LogFailure("Unreadable font", path);
     delete font;
     font = nullptr;
   }
@@ -127,6 +142,7 @@ hgeFont* K_ResourceManager::GetFont(int id) const {
 void K_ResourceManager::LoadMusic(int id, const char* path) {
   if (!InTable<K_MAX_MUSIC>(id) || path == nullptr || hge_ == nullptr) return;
   HSTREAM stream = hge_->Stream_Load(path, 0);
+  if (stream == 0) LogFailure("Unreadable music", path);
   std::lock_guard<std::mutex> lock(mutex_);
   if (music_[id] != 0 && music_[id] != stream) {
     if (musicChannels_[id] != 0) hge_->Channel_Stop(musicChannels_[id]);
@@ -139,6 +155,7 @@ void K_ResourceManager::LoadMusic(int id, const char* path) {
 void K_ResourceManager::LoadSound(int id, const char* path) {
   if (!InTable<K_MAX_SOUNDS>(id) || path == nullptr || hge_ == nullptr) return;
   HSTREAM stream = hge_->Stream_Load(path, 0);
+  if (stream == 0) LogFailure("Unreadable sound", path);
   std::lock_guard<std::mutex> lock(mutex_);
   if (sounds_[id] != 0 && sounds_[id] != stream) {
     soundChannels_[id] = 0;
