@@ -19,6 +19,8 @@ bool StartsFromBlack(int id) {
 }  // namespace
 
 K_WindowManager::K_WindowManager(const K_WindowFactories& factories) : factories_(factories) {
+  overlay_.SetColor(0x000000);
+  overlay_.SetAlpha(255.0f);
   if (factories_[WND_HISTORY]) AddWindow(WND_HISTORY, factories_[WND_HISTORY]());
 }
 
@@ -55,7 +57,7 @@ void K_WindowManager::AddWindow(int id, K_IWindow* window) {
 
 void K_WindowManager::Show(int id) {
   if (!IsTableId(id) || !windows_[id]) return;
-  if (StartsFromBlack(id)) overlayAlpha_ = 255.0f;
+  if (StartsFromBlack(id)) overlay_.SetAlpha(255.0f);
   stack_.erase(std::remove(stack_.begin(), stack_.end(), id), stack_.end());
   stack_.push_back(id);
   windows_[id]->Show();
@@ -85,20 +87,11 @@ void K_WindowManager::Render() {
   for (int id : pass) {
     if (windows_[id]) windows_[id]->Render();
   }
-  if (overlayAlpha_ > 0.0f) {
+  const float alpha = overlay_.GetAlpha();
+  if (alpha > 0.0f) {
     const float dt = g_hge ? g_hge->Timer_GetDelta() : 0.0f;
-    overlayAlpha_ = std::max(0.0f, overlayAlpha_ - kOverlayFadePerSecond * dt);
-    if (g_hge) {
-      hgeQuad quad;
-      const DWORD colour = ARGB(static_cast<DWORD>(std::min(overlayAlpha_, 255.0f)), 0, 0, 0);
-      const float corners[4][2] = {{0, 0}, {800, 0}, {800, 600}, {0, 600}};
-      for (int i = 0; i < 4; ++i) {
-        quad.v[i].x = corners[i][0];
-        quad.v[i].y = corners[i][1];
-        quad.v[i].col = colour;
-      }
-      g_hge->Gfx_RenderQuad(&quad);
-    }
+    overlay_.SetAlpha(std::max(0.0f, alpha - kOverlayFadePerSecond * dt));
+    if (g_hge) overlay_.Render();
   }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/k_gui_event.h"
+#include "engine/k_object.h"
 #include "engine/k_window.h"
 #include "engine/k_window_id.h"
 
@@ -57,8 +58,8 @@ class K_WindowManager {
   void SetAppCallback(K_AppCallback callback) { appCallback_ = callback; }
   void CallApp(K_GuiEvent* event);
 
-  void SetOverlayOpaque() { overlayAlpha_ = 255.0f; }
-  float GetOverlayAlpha() const { return overlayAlpha_; }
+  void SetOverlayOpaque() { overlay_.SetAlpha(255.0f); }
+  float GetOverlayAlpha() const { return overlay_.GetAlpha(); }
 
   // The message sink of every window: hands the record to the installed router.
   void OnMessage(K_GuiEvent* event);
@@ -73,7 +74,7 @@ class K_WindowManager {
   K_IWindow* current_ = nullptr;
   K_AppCallback appCallback_ = nullptr;
   K_Router router_;
-  float overlayAlpha_ = 255.0f;
+  K_Object overlay_{800.0f, 600.0f};  // black, fading the screens in from black
 };
 
 extern K_WindowManager* g_windowManager;
