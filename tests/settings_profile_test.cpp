@@ -73,13 +73,13 @@ TEST_F(UserFiles, UserFolderLivesUnderXdgDataHomeWithItsSaveFolder) {
   EXPECT_EQ(SettingsPath(), folder + "/nest_wick.ini");
 }
 
-TEST(UserFolder, FallsBackToTheHomeDataFolderWhenXdgIsUnsetOrEmpty) {
+TEST(UserFolder, FallsBackToTheHomeDataFolderWhenXdgIsUnsetEmptyOrRelative) {
   TempUserFolder temp;
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
   setenv("HOME", temp.Root().c_str(), 1);
-  for (bool empty : {false, true}) {
-    if (empty)
-      setenv("XDG_DATA_HOME", "", 1);
+  for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/data"}) {
+    if (xdg)
+      setenv("XDG_DATA_HOME", xdg, 1);
     else
       unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(UserFolderPath(), temp.Root().string() + "/.local/share/Ambervale/Nestwick");

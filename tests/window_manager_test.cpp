@@ -52,6 +52,27 @@ TEST_F(WindowManagerTest, ShowPushesOnTopAndShowingAgainMovesToTheTopOnce) {
   EXPECT_THAT(log, ElementsAre("20:Show", "1:Show", "2:Show", "1:Show"));
 }
 
+// A window whose Show shows another window (as a dialog over it would).
+class ShowsAnotherWindow : public RecordingWindow {
+ public:
+  ShowsAnotherWindow(K_WindowManager* manager, std::vector<std::string>* log)
+      : RecordingWindow("opener", log), manager_(manager) {}
+  void Show() override {
+    RecordingWindow::Show();
+    manager_->Show(2);
+  }
+
+ private:
+  K_WindowManager* manager_;
+};
+
+TEST_F(WindowManagerTest, InputGoesToTheTopWindowEvenWhenAShowShowsAnotherWindow) {
+  manager.AddWindow(3, new ShowsAnotherWindow(&manager, &log));
+  manager.Show(3);
+  EXPECT_THAT(manager.GetStack(), ElementsAre(3, 2));
+  EXPECT_EQ(manager.GetCurrentWindow(), windows[2]);
+}
+
 TEST_F(WindowManagerTest, InputGoesOnlyToTheTopWindowAndFallsToTheOneBelowOnHide) {
   manager.Show(1);
   manager.Show(2);

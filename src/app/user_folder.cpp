@@ -8,7 +8,8 @@ namespace fs = std::filesystem;
 
 std::string ApplicationDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data) return data;
+  // A relative XDG_DATA_HOME is ignored, as the XDG rules ask.
+  if (data && data[0] == '/') return data;
   const char* home = std::getenv("HOME");
   return std::string(home && *home ? home : ".") + "/.local/share";
 }

@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The application-data folder: $XDG_DATA_HOME, or ~/.local/share when it is unset or empty.
+// The application-data folder: $XDG_DATA_HOME, or ~/.local/share when it is unset, empty or
+// not an absolute path.
 std::string ApplicationDataFolder();
 // The per-user folder's path, without creating anything.
 std::string UserFolderPath();

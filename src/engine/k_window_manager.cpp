@@ -61,7 +61,8 @@ void K_WindowManager::Show(int id) {
   stack_.erase(std::remove(stack_.begin(), stack_.end(), id), stack_.end());
   stack_.push_back(id);
   windows_[id]->Show();
-  current_ = windows_[id];
+  // The top of the stack, also when the window's Show has shown another window itself.
+  UpdateCurrent();
 }
 
 void K_WindowManager::Hide(int id) {
