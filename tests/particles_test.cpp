@@ -271,6 +271,25 @@ TEST_F(ParticlesTest, APausedListFreezesItsEffects) {
   EXPECT_EQ(e->timeLeft, 0.7f);
 }
 
+TEST_F(ParticlesTest, AListThatOutlivesTheEffectsStillEndsCleanly) {
+  // The town is released after the particle library at exit: its list goes last.
+  Load();
+  K_ParticleList list;
+  K_Emitter* kept = list.Spawn(FX_BUILDING, 0);
+  list.Spawn(FX_BUILDING2, 0);
+  for (int i = 0; i < 10; ++i) Frame(list);
+  ReleaseParticles();
+  EXPECT_EQ(list.Spawn(FX_BUILDING, 0), nullptr);
+  EXPECT_EQ(kept->emitter, nullptr);  // its library emitter went with the library
+  int quads = device.quads;
+  list.StopEmitter(kept);
+  for (int i = 0; i < 60; ++i) Frame(list);  // the stopped one is retired: deleted
+  EXPECT_EQ(list.Size(), 1u);
+  EXPECT_EQ(device.quads, quads);
+  list.Clear();  // and the other; the leak check of the sanitized run sees nothing left
+  EXPECT_EQ(list.Size(), 0u);
+}
+
 TEST(BakedEffects, EveryEffectFileReadsCleanlyWithItsTexture) {
   const std::filesystem::path objs = "source/objs";
   ASSERT_TRUE(std::filesystem::exists(objs / "particles.png"));

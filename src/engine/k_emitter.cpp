@@ -45,9 +45,22 @@ K_EmitterPool::K_EmitterPool(PyroParticles::IPyroFile* file_) : file(file_) {
   if (const PyroParticles::IPyroEmitterDesc* first = file->GetEmitter(0)) name = first->GetName();
 }
 
+void K_Emitter::Retire() {
+  if (pool_)
+    pool_->Return(this);
+  else
+    delete this;
+}
+
 K_EmitterPool::~K_EmitterPool() {
   for (K_Emitter* e : freeEmitters) delete e;
   freeEmitters.clear();
+  for (K_Emitter* e : out_) {
+    delete e->emitter;
+    e->emitter = nullptr;
+    e->pool_ = nullptr;
+  }
+  out_.clear();
   if (file) {
     file->ReleaseTextures();
     file->Release();
@@ -65,11 +78,14 @@ K_Emitter* K_EmitterPool::Take() {
   }
   e->Reset();
   e->active = 1;
+  e->pool_ = this;
+  out_.insert(e);
   return e;
 }
 
 void K_EmitterPool::Return(K_Emitter* emitter) {
-  if (!emitter) return;
+  if (!emitter || out_.erase(emitter) == 0) return;
+  emitter->pool_ = nullptr;
   emitter->Reset();
   freeEmitters.push_back(emitter);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/pyro.h"
@@ -25,6 +26,8 @@ struct K_EmitterData {
 // retires it once it has finished. The owner's calls do nothing while the list drives it, so
 // an emitter is never moved or drawn twice in one frame. Stopping through the list hands the
 // emitter back to the list for its fade.
+class K_EmitterPool;
+
 class K_Emitter {
  public:
   explicit K_Emitter(PyroParticles::IPyroEmitter* libraryEmitter);
@@ -57,8 +60,13 @@ class K_Emitter {
 
  private:
   friend class K_ParticleList;
+  friend class K_EmitterPool;
   void Step(float time, float dt);
   void Draw();
+  // Gives the emitter back to the pool it came from; deletes it when that pool is gone.
+  void Retire();
+
+  K_EmitterPool* pool_ = nullptr;  // while taken from it
 };
 
 class K_EmitterPool {
@@ -71,10 +79,17 @@ class K_EmitterPool {
 
   // A free emitter, or a new one; reset and active either way.
   K_Emitter* Take();
+  // Only an emitter this pool handed out is taken back.
   void Return(K_Emitter* emitter);
 
   PyroParticles::IPyroFile* file;
   std::vector<K_Emitter*> freeEmitters;
   std::string name;
   int created = 0;
+
+ private:
+  // Handed out and not back yet. Should the pool go first (the effects released while a list
+  // still holds some), they lose their library emitters, draw nothing, and the list that
+  // holds them deletes them.
+  std::unordered_set<K_Emitter*> out_;
 };

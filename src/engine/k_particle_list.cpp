@@ -37,7 +37,7 @@ void K_ParticleList::Update(float time, float dt) {
   if (candidate < 0) return;
   K_Emitter* done = emitters_[static_cast<size_t>(candidate)];
   emitters_.erase(emitters_.begin() + candidate);
-  if (K_EmitterPool* pool = GetEffectPool(done->effectId)) pool->Return(done);
+  done->Retire();
 }
 
 void K_ParticleList::StopEmitter(K_Emitter* emitter) {
@@ -47,10 +47,6 @@ void K_ParticleList::StopEmitter(K_Emitter* emitter) {
 }
 
 void K_ParticleList::Clear() {
-  for (K_Emitter* e : emitters_) {
-    // With the table already released (a list outliving the effects) the emitter is only
-    // forgotten: its pool and library are gone.
-    if (K_EmitterPool* pool = GetEffectPool(e->effectId)) pool->Return(e);
-  }
+  for (K_Emitter* e : emitters_) e->Retire();
   emitters_.clear();
 }

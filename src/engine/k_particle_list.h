@@ -20,7 +20,7 @@ class K_ParticleList {
   void Update(float time, float dt);
   // Hands the emitter to the list (active) and stops it: it fades out here.
   void StopEmitter(K_Emitter* emitter);
-  // Every emitter back to its pool.
+  // Every emitter back to its pool (deleted, should the effects be released already).
   void Clear();
 
   const std::vector<K_Emitter*>& Emitters() const { return emitters_; }

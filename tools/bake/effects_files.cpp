@@ -164,14 +164,15 @@ void GemEffects(EffectWriter& out) {
 }
 
 void FireEffects(EffectWriter& out) {
-  // The bomb: a flash, a ring of fire and a little smoke, ~60 px at scale 1.
+  // The bomb: a short flash, a ring of fire thrown outwards and a little smoke, ~60 px at
+  // scale 1 (its owner draws it at 2.5).
   Effect("boom")
-      .Frames({C::Flash, C::Flame, C::Puff, C::Dot})
-      .Line("blend add").Line("burst 44").Line("duration 0")
-      .Line("life 0.5 1.1").Line("speed 50 160").Line("spread 360").Line("drag 2.6")
-      .Line("spin -90 90").Line("angle random").Line("size 34 16").Line("size_jitter 0.4")
-      .Colour(0, 0xFFFFE0).Colour(0.25f, 0xFFA030).Colour(0.65f, 0xA03010).Colour(1, 0x302020)
-      .FadeOut(0.4f)
+      .Frames({C::Flame, C::Flame, C::Flame, C::Puff, C::Dot, C::Flash})
+      .Line("blend add").Line("burst 32").Line("duration 0")
+      .Line("life 0.4 1.1").Line("speed 70 160").Line("spread 360").Line("drag 2.6")
+      .Line("spin -90 90").Line("angle random").Line("size 22 10").Line("size_jitter 0.4")
+      .Colour(0, 0xFFF0C0).Colour(0.2f, 0xFF9030).Colour(0.55f, 0xA03010).Colour(1, 0x302020)
+      .FadeOut(0.3f, 230)
       .Write(out, "boom.pyro");
   // The cannonball's glow on the launcher: a flickering halo.
   Effect("core")
