@@ -7,6 +7,7 @@
 
 #include "app/resource_list.h"
 #include "engine/k_engine.h"
+#include "engine/k_effect_table.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
@@ -48,6 +49,7 @@ void BM_LoadResources(benchmark::State& state) {
     textures = LoadedTextures(*g_resources);
     delete g_preloader;
     g_preloader = nullptr;
+    ReleaseParticles();
     delete g_resources;
     g_resources = nullptr;
     engine.hge->System_RunFrames(1);  // lets the main thread drop the freed textures

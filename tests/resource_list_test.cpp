@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/resource_list.h"
+#include "engine/k_app_state.h"
+#include "engine/k_effect_table.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_table.h"
 #include "engine/k_settings.h"
@@ -21,6 +23,8 @@ class ResourceListTest : public ResourceTest {
   void TearDown() override {
     delete g_preloader;
     g_preloader = nullptr;
+    g_preloaderActive = false;
+    ReleaseParticles();  // the resource list loaded the effect table
     g_settings = saved;
     ResourceTest::TearDown();
   }
