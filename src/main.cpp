@@ -7,12 +7,14 @@
 #include "app/start_up.h"
 #include "app/user_folder.h"
 #include "engine/k_engine.h"
+#include "engine/k_music_fader.h"
 #include "engine/k_profile_store.h"
 #include "engine/k_results_export.h"
 
 int main(int argc, char** argv) {
   K_ResultsExport::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  // Music fader: g_musicFader points at the one fader object.
+  static K_MusicFader musicFader;
+  g_musicFader = &musicFader;
   K_ProfileStore::GetInstance()->SetFolder(BuildUserFolder() + "/Save/");
   LoadSettings();
 

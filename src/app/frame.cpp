@@ -9,6 +9,7 @@
 #include "engine/k_preloader.h"
 #include "engine/k_engine.h"
 #include "engine/k_logger.h"
+#include "engine/k_music_fader.h"
 #include "engine/k_settings.h"
 #include "engine/k_window_manager.h"
 #include "game/k_igame.h"
@@ -17,7 +18,7 @@ bool FrameFunc() {
   std::lock_guard<std::recursive_mutex> hold(g_appLock);
   RunMainThreadCalls();
   ProcessInput();
-  // Music fader: g_musicFader->Update(g_hge->Timer_GetDelta()).
+  if (g_musicFader) g_musicFader->Update(g_hge->Timer_GetDelta());
 
   const bool snapshot = g_snapshotRequested && !g_snapshotTaken;
   if (!g_hge->Gfx_BeginScene(snapshot ? g_renderTarget : 0)) return false;

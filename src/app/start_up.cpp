@@ -7,7 +7,9 @@
 
 #include "app/app_globals.h"
 #include "app/frame.h"
+#include "app/game_flow.h"
 #include "app/resource_list.h"
+#include "app/router.h"
 #include "app/window_table.h"
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
@@ -16,6 +18,8 @@
 #include "engine/k_engine.h"
 #include "engine/k_lang_table.h"
 #include "engine/k_logger.h"
+#include "engine/k_music_fader.h"
+#include "engine/k_resource_ids.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_settings.h"
 #include "engine/k_utils.h"
@@ -41,6 +45,7 @@ void StartLoading() {
   g_hge->Random_Seed(static_cast<int>(
       std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1)));
   g_windowManager = new K_WindowManager(GameWindowFactories());
+  g_windowManager->SetRouter(RouteMessage);
   GetLogger()->Write("StartLoaded");
   g_threadHandle = std::thread(LoadingThread);
 }
@@ -76,11 +81,14 @@ void InitGame() {
     std::lock_guard<std::recursive_mutex> hold(g_appLock);
     g_cursor = new K_Cursor;
   }
-  // Game flow: g_windowManager->SetAppCallback(OnAppMessage).
+  {
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    g_windowManager->SetAppCallback(OnAppMessage);
+  }
   {
     std::lock_guard<std::recursive_mutex> hold(g_appLock);
     g_windowManager->Show(WND_LOGO);
-    // Menu music: g_musicFader->FadeIn(0, true).
+    if (g_musicFader) g_musicFader->FadeIn(MUS_THEME, true);
   }
   GetLogger()->Write("Game initialized....");
   std::this_thread::sleep_for(std::chrono::seconds(1));
