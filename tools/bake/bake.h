@@ -18,3 +18,4 @@ std::string BakePath(const BakeContext& ctx, const std::string& relativePath);
 bool BakeFonts(const BakeContext& ctx);     // source/fonts/*.fnt and their PNG pages
 bool BakeAudio(const BakeContext& ctx);     // source/sounds/*.ogg: effects and music
 bool BakeLanguage(const BakeContext& ctx);  // source/lang/lang.lng from data/lang.txt
+bool BakeTextures(const BakeContext& ctx);  // every picture: sheets, backgrounds, story, icon

@@ -1,7 +1,10 @@
 // Entry point of the data baker: nestwick_bake <data dir> <output source dir>.
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "art_textures.h"
 #include "bake.h"
 #include "effects.h"
 
@@ -12,6 +15,9 @@ std::string BakePath(const BakeContext& ctx, const std::string& relativePath) {
 }
 
 int main(int argc, char** argv) {
+  // nestwick_bake --contact-sheet <out.png> <data dir> <source dir> [id or path part ...]
+  if (argc >= 5 && std::string(argv[1]) == "--contact-sheet")
+    return art::WriteContactSheet(argv[4], argv[2], std::vector<std::string>(argv + 5, argv + argc));
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <data dir> <output source dir>\n", argv[0]);
     return 2;
@@ -24,5 +30,6 @@ int main(int argc, char** argv) {
   ok = BakeLanguage(ctx) && ok;
   ok = BakeAudio(ctx) && ok;
   ok = BakeEffects(ctx) && ok;
+  ok = BakeTextures(ctx) && ok;
   return ok ? 0 : 1;
 }
