@@ -332,6 +332,58 @@ void DrawHeadFeatures(cairo_t* cr, const BirdLook& l, const BirdPose& p) {
   FillOutlineWith(cr, Shade(beak, 0.85), beakLine, 1.8);
 }
 
+// A builder's tool gripped at (x, y); angle turns it.
+void DrawTool(cairo_t* cr, int tool, double x, double y, double angle) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  const Rgb wood = Hex(pal::kWood), woodLine = Hex(pal::kWoodDark), steel = Hex(0xb8c0cc),
+            steelLine = Hex(0x4a505a);
+  switch (tool) {
+    case 1:  // hammer: handle along the wing, head at the far end
+      RoundRect(cr, -4, -3, 26, 6, 2);
+      FillOutlineWith(cr, wood, woodLine, 1.6);
+      RoundRect(cr, 18, -10, 9, 20, 2);
+      FillOutlineWith(cr, steel, steelLine, 1.6);
+      break;
+    case 2:  // saw
+      RoundRect(cr, -6, -5, 10, 10, 3);
+      FillOutlineWith(cr, Hex(0xd04a30), woodLine, 1.6);
+      cairo_move_to(cr, 4, -5);
+      cairo_line_to(cr, 36, -3);
+      for (int i = 0; i < 8; ++i) cairo_line_to(cr, 36 - i * 4, 5 + (i % 2) * 2);
+      cairo_line_to(cr, 4, 5);
+      cairo_close_path(cr);
+      FillOutlineWith(cr, steel, steelLine, 1.4);
+      break;
+    case 3:  // flag on a stick
+      cairo_move_to(cr, 0, 0);
+      cairo_line_to(cr, 0, -40);
+      SetColour(cr, woodLine);
+      cairo_set_line_width(cr, 3.4);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 0, -40);
+      cairo_curve_to(cr, 8, -44, 14, -34, 24, -38);
+      cairo_line_to(cr, 24, -24);
+      cairo_curve_to(cr, 14, -20, 8, -30, 0, -26);
+      cairo_close_path(cr);
+      FillOutlineWith(cr, Hex(0xe84a3a), Hex(0x8a2018), 1.6);
+      break;
+    case 4:  // paint brush
+      RoundRect(cr, -4, -2.5, 22, 5, 2);
+      FillOutlineWith(cr, wood, woodLine, 1.4);
+      RoundRect(cr, 17, -5, 10, 10, 3);
+      FillOutlineWith(cr, Hex(0x4aa0e8), Hex(0x20507a), 1.4);
+      break;
+    case 5:  // a beam carried over the shoulder
+      RoundRect(cr, -46, -5, 92, 10, 2);
+      FillOutlineWith(cr, Hex(0xd8a868), woodLine, 1.8);
+      break;
+    default: break;
+  }
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void DrawBird(cairo_t* cr, double x, double y, double scale, int colour, const BirdPose& p) {
@@ -400,21 +452,36 @@ void DrawBird(cairo_t* cr, double x, double y, double scale, int colour, const B
   cairo_save(cr);
   cairo_translate(cr, -12 + p.headDx, -16 + p.headDy);
   DrawHeadFeatures(cr, l, p);
-  cairo_restore(cr);
-
-  // Near wing.
-  cairo_save(cr);
-  if (p.wingsSpread) {
-    cairo_translate(cr, 4, -4);
-    DrawWing(cr, l, -2.0 - p.flap * 0.8, 32, false);
-  } else if (p.wave || p.wingsUp) {
-    cairo_translate(cr, 2, -2);
-    DrawWing(cr, l, p.wave ? -2.2 - p.wingLift : -2.5, 28, false);
-  } else {
-    cairo_translate(cr, -2, 2);
-    DrawWing(cr, l, 0.15 - p.wingLift, 28, false);
+  if (p.hardHat) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 2, -8, 17, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    FillOutlineWith(cr, Hex(0xffc928), Hex(0x8a5a08), 2.2);
+    RoundRect(cr, -19, -10, 40, 6, 3);
+    FillOutlineWith(cr, Hex(0xf0a818), Hex(0x8a5a08), 2);
+    cairo_move_to(cr, 2, -24);
+    cairo_line_to(cr, 2, -11);
+    SetColour(cr, Hex(0xf0a818));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
   }
   cairo_restore(cr);
+
+  // Near wing, and what it holds.
+  double wingX = -2, wingY = 2, wingA = 0.15 - p.wingLift, wingLen = 28;
+  if (p.wingsSpread) {
+    wingX = 4, wingY = -4, wingA = -2.0 - p.flap * 0.8, wingLen = 32;
+  } else if (p.wave || p.wingsUp) {
+    wingX = 2, wingY = -2, wingA = p.wave ? -2.2 - p.wingLift : -2.5;
+  }
+  if (p.tool == 5) DrawTool(cr, 5, 0, -12, p.toolAngle);
+  cairo_save(cr);
+  cairo_translate(cr, wingX, wingY);
+  DrawWing(cr, l, wingA, wingLen, false);
+  cairo_restore(cr);
+  if (p.tool != 0 && p.tool != 5)
+    DrawTool(cr, p.tool, wingX + (wingLen - 4) * std::cos(wingA),
+             wingY + (wingLen - 4) * std::sin(wingA), wingA + p.toolAngle);
 
   if (p.eyes == 4) {  // dizzy stars circling the head
     for (int i = 0; i < 3; ++i) {

@@ -34,6 +34,10 @@ struct BirdPose {
   bool worried = false;        // brows up, sweat drop
   bool wave = false;           // front wing raised high
   bool wingsUp = false;        // both wings raised (cheer / startled)
+  bool hardHat = false;         // builders wear a yellow helmet
+  int tool = 0;                 // held in the near wing: 1 hammer, 2 saw, 3 flag, 4 paint brush,
+                                // 5 beam over the shoulder
+  double toolAngle = 0;         // extra turn of the tool against the wing
   double alpha = 1;
 };
 

@@ -1,11 +1,5 @@
 #include "art_textures.h"
 namespace art {
-void DrawWorkerBirds(Canvas&, int) {}
-void DrawEggSheet(Canvas&, int) {}
-void DrawBonusSymbols(Canvas&, int) {}
-void DrawBonusBadges(Canvas&, int) {}
-void DrawGems(Canvas&, int) {}
-void DrawCoins(Canvas&, int) {}
 void DrawLauncher(Canvas&, int) {}
 void DrawCage(Canvas&, int) {}
 void DrawTileSheet(Canvas&, int) {}

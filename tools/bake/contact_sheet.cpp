@@ -1,5 +1,7 @@
 // The contact sheet: reads every baked texture back (packed PNG, PNG or JPEG) and lays them out
 // as thumbnails on one PNG, each with its id, file, size and its cutting grid.
+#include <cstddef>
+#include <cstdio>
 #include <jpeglib.h>
 
 #include <algorithm>
@@ -84,9 +86,12 @@ Surface Decode(const std::string& path) {
 
 bool Selected(const TextureJob& job, const std::vector<std::string>& only) {
   if (only.empty()) return true;
-  for (const std::string& o : only)
-    if ((job.id != 0 && o == std::to_string(job.id)) || job.path.find(o) != std::string::npos)
+  for (const std::string& o : only) {
+    const bool number = o.find_first_not_of("0123456789") == std::string::npos;
+    if (number ? (job.id != 0 && o == std::to_string(job.id))
+               : job.path.find(o) != std::string::npos)
       return true;
+  }
   return false;
 }
 

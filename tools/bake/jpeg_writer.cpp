@@ -1,8 +1,11 @@
 // Plain baseline JPEGs (level backgrounds, clouds, the level-lost, splash and story pictures),
 // written with libjpeg. The canvas is flattened onto black first: JPEGs are opaque.
+#include <cstddef>
+#include <cstdio>
 #include <jpeglib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
