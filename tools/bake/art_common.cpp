@@ -43,34 +43,54 @@ std::string StraightRgba(const Canvas& canvas, int bleedPasses) {
       p[3] = static_cast<unsigned char>(a);
     }
   }
-  // Bleed: each pass gives every still-uncoloured transparent pixel the average colour of its
-  // coloured 4-neighbours. Alpha stays 0.
+  // Bleed: each pass gives every still-uncoloured transparent pixel next to a coloured one the
+  // average colour of its coloured 4-neighbours (alpha stays 0). Only the frontier is visited.
   std::vector<unsigned char> coloured(static_cast<size_t>(w) * h);
   for (size_t i = 0; i < coloured.size(); ++i) coloured[i] = px[i * 4 + 3] != 0;
-  std::vector<int> fresh;
-  for (int pass = 0; pass < bleedPasses; ++pass) {
-    fresh.clear();
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        const size_t i = static_cast<size_t>(y) * w + x;
-        if (coloured[i]) continue;
-        int sum[3] = {0, 0, 0}, n = 0;
-        const int nx[4] = {x - 1, x + 1, x, x};
-        const int ny[4] = {y, y, y - 1, y + 1};
-        for (int k = 0; k < 4; ++k) {
-          if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
-          const size_t j = static_cast<size_t>(ny[k]) * w + nx[k];
-          if (!coloured[j]) continue;
-          for (int c = 0; c < 3; ++c) sum[c] += px[j * 4 + c];
-          ++n;
-        }
-        if (n == 0) continue;
-        for (int c = 0; c < 3; ++c) px[i * 4 + c] = static_cast<unsigned char>(sum[c] / n);
-        fresh.push_back(static_cast<int>(i));
-      }
+  std::vector<int> frontier, fresh;
+  auto consider = [&](int x, int y, std::vector<int>& list) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    const int i = y * w + x;
+    if (coloured[i] == 0) {
+      coloured[i] = 2;  // queued
+      list.push_back(i);
     }
-    if (fresh.empty()) break;
-    for (int i : fresh) coloured[i] = 1;
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (coloured[static_cast<size_t>(y) * w + x] == 1) {
+        consider(x - 1, y, frontier);
+        consider(x + 1, y, frontier);
+        consider(x, y - 1, frontier);
+        consider(x, y + 1, frontier);
+      }
+  for (int pass = 0; pass < bleedPasses && !frontier.empty(); ++pass) {
+    for (int i : frontier) {
+      const int x = i % w, y = i / w;
+      int sum[3] = {0, 0, 0}, n = 0;
+      const int nx[4] = {x - 1, x + 1, x, x};
+      const int ny[4] = {y, y, y - 1, y + 1};
+      for (int k = 0; k < 4; ++k) {
+        if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
+        const size_t j = static_cast<size_t>(ny[k]) * w + nx[k];
+        if (coloured[j] != 1) continue;
+        for (int c = 0; c < 3; ++c) sum[c] += px[j * 4 + c];
+        ++n;
+      }
+      if (n == 0) continue;
+      for (int c = 0; c < 3; ++c) px[static_cast<size_t>(i) * 4 + c] = static_cast<unsigned char>(sum[c] / n);
+    }
+    for (int i : frontier) coloured[i] = 1;
+    fresh.clear();
+    if (pass + 1 < bleedPasses)
+      for (int i : frontier) {
+        const int x = i % w, y = i / w;
+        consider(x - 1, y, fresh);
+        consider(x + 1, y, fresh);
+        consider(x, y - 1, fresh);
+        consider(x, y + 1, fresh);
+      }
+    frontier.swap(fresh);
   }
   return out;
 }

@@ -131,7 +131,7 @@ void DrawLauncher(Canvas& c, int) {
     Rng rng(26);
     for (int i = 0; i < 6; ++i) {
       const double ox = rng.Uniform(-18, 18), oy = rng.Uniform(0, 12), r = rng.Uniform(6, 10);
-      Ellipse(cr, x + 80 + ox * (0.6 + t), y + 40 - oy - 28 * t, r * (0.6 + 0.8 * t), r * (0.6 + 0.8 * t));
+      Ellipse(cr, x + 80 + ox * (0.6 + t), y + 40 - oy - 28 * t, r * (1.1 + 0.6 * t), r * (1.1 + 0.6 * t));
       FillOutlineWith(cr, Hex(0xf4ead8), Hex(0xc8b898), 1.4, 0.85 * (1 - t));
     }
     for (int i = -1; i <= 1; ++i) {  // speed lines

@@ -2,6 +2,7 @@
 // Jobs are independent, so they run on every core and the bytes never depend on the order.
 #include "art_textures.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
