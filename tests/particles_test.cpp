@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
@@ -349,6 +350,37 @@ TEST_F(ParticlesOnEngine, BakedEffectsLoadAndDrawThroughTheEngine) {
     DWORD centre = hge->Gfx_ReadPixel(0, 400, 300);
     EXPECT_GT(GETR(centre), 100u);  // the bright flash of the blast
     EXPECT_EQ(hge->Gfx_ReadPixel(0, 50, 50) & 0xFFFFFF, 0u);
+  }
+  ReleaseParticles();
+  g_hge = nullptr;
+}
+
+TEST_F(ParticlesOnEngine, EveryBakedEffectShowsOnTheScreen) {
+  g_hge = hge;
+  LoadParticles();
+  const DWORD background = 0xFF606060;
+  std::vector<DWORD> screen(800 * 600);
+  for (int id = 0; id < FX_COUNT; ++id) {
+    if (!EffectFileName(id)) continue;
+    SCOPED_TRACE(EffectFileName(id));
+    K_ParticleList list;
+    K_Emitter* e = list.Spawn(id, 0);
+    ASSERT_NE(e, nullptr);
+    e->x = 400;
+    e->y = 300;
+    float t = 0;
+    for (int i = 0; i < 15; ++i) {
+      ASSERT_TRUE(hge->Gfx_BeginScene());
+      hge->Gfx_Clear(background);
+      list.Update(t += kDt, kDt);
+      hge->Gfx_EndScene();
+    }
+    ASSERT_TRUE(hge->Gfx_ReadScreen(screen.data(), 800, 600));
+    int changed = 0;
+    for (DWORD p : screen)
+      if ((p & 0xFFFFFF) != (background & 0xFFFFFF)) ++changed;
+    // A quarter of a second in, each effect has put a visible handful of pixels down.
+    EXPECT_GT(changed, 20);
   }
   ReleaseParticles();
   g_hge = nullptr;

@@ -21,13 +21,14 @@ struct K_EmitterData {
   void* target = nullptr;  // e.g. the bird a spark flies to
 };
 
+class K_EmitterPool;
+
 // Who drives an emitter each frame is settled by `active`: set, its particle list updates and
 // draws it; cleared, its owner does (K_Emitter::Update then Render), and the list only
 // retires it once it has finished. The owner's calls do nothing while the list drives it, so
-// an emitter is never moved or drawn twice in one frame. Stopping through the list hands the
-// emitter back to the list for its fade.
-class K_EmitterPool;
-
+// an emitter is never moved or drawn twice in one frame. An owner that draws an effect at its
+// own place in the draw order clears active right after the spawn. Stopping through the list
+// hands the emitter back to the list for its fade.
 class K_Emitter {
  public:
   explicit K_Emitter(PyroParticles::IPyroEmitter* libraryEmitter);

@@ -304,7 +304,7 @@ void TownEffects(EffectWriter& out) {
   // The builder flock at work: sawdust, wood chips and little stars.
   Effect("work")
       .Frames({C::WoodChip, C::Mote, C::Mote, C::Star})
-      .Line("blend alpha").Line("rate 10").Line("loop")
+      .Line("blend alpha").Line("burst 3").Line("rate 10").Line("loop")
       .Line("life 0.8 1.5").Line("speed 40 80").Line("direction 0").Line("spread 140")
       .Line("gravity 0 130").Line("spin -300 300").Line("angle random")
       .Line("size 10 7").Line("size_jitter 0.3")
