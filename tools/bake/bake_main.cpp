@@ -7,6 +7,7 @@
 #include "art_textures.h"
 #include "bake.h"
 #include "effects.h"
+#include "levels.h"
 
 std::string BakePath(const BakeContext& ctx, const std::string& relativePath) {
   std::filesystem::path full = std::filesystem::path(ctx.outDir) / relativePath;
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
   ok = BakeAudio(ctx) && ok;
   ok = BakeEffects(ctx) && ok;
   ok = BakeTextures(ctx) && ok;
+  ok = levels::BakeLevels(ctx) && ok;
   return ok ? 0 : 1;
 }
