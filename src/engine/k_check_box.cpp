@@ -45,8 +45,8 @@ void K_CheckBox::SetChecked(bool flag) {
 }
 
 void K_CheckBox::UpdateImage() {
-  // Set directly: the state images are owned here, not by the button's image slots.
-  normalImage = checked ? checkedImage : uncheckedImage;
+  // The state images stay with the box; a normal image a window gave it is freed.
+  ReplaceImage(normalImage, checked ? checkedImage : uncheckedImage);
   currentImage = normalImage;
   Layout();
 }
