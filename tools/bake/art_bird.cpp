@@ -275,10 +275,10 @@ void DrawMarkingsOnBody(cairo_t* cr, const BirdLook& l) {
 void DrawHeadFeatures(cairo_t* cr, const BirdLook& l, const BirdPose& p) {
   // Head space: centre (0,0), radius 20, facing left.
   const double ex = -7 + p.headDx * 0.2, ey = -4;
-  if (l.marking == 1) {  // red: dark face mask around the beak and eye
-    cairo_move_to(cr, -21, -8);
-    cairo_curve_to(cr, -14, -13, -4, -10, -2, -2);
-    cairo_curve_to(cr, -6, 6, -16, 8, -21, 4);
+  if (l.marking == 1) {  // red: dark bib around the beak
+    cairo_move_to(cr, -21, -3);
+    cairo_curve_to(cr, -15, -4, -9, -1, -9, 4);
+    cairo_curve_to(cr, -11, 10, -18, 11, -21, 7);
     cairo_close_path(cr);
     SetColour(cr, Hex(0x2a1414));
     cairo_fill(cr);
@@ -401,10 +401,10 @@ void DrawBird(cairo_t* cr, double x, double y, double scale, int colour, const B
   if (!p.legsTucked) DrawLegs(cr, p);
   DrawTail(cr, l, p.wingsSpread ? 0.2 : 0);
   if (p.wingsSpread || p.wingsUp) {  // far wing behind the body
-    const double a = p.wingsSpread ? -2.0 - p.flap * 0.8 : -2.3;
+    const double a = p.wingsSpread ? -1.1 - p.flap * 0.55 : -1.75;
     cairo_save(cr);
-    cairo_translate(cr, 6, -6);
-    DrawWing(cr, l, a + 0.35, 30, true);
+    cairo_translate(cr, 10, -6);
+    DrawWing(cr, l, a - 0.3, 30, true);
     cairo_restore(cr);
   }
   // Body (with the belly patch) and head.
@@ -469,10 +469,11 @@ void DrawBird(cairo_t* cr, double x, double y, double scale, int colour, const B
 
   // Near wing, and what it holds.
   double wingX = -2, wingY = 2, wingA = 0.15 - p.wingLift, wingLen = 28;
+  // Raised wings point up and back so they never hide the face.
   if (p.wingsSpread) {
-    wingX = 4, wingY = -4, wingA = -2.0 - p.flap * 0.8, wingLen = 32;
+    wingX = 6, wingY = -2, wingA = -1.1 - p.flap * 0.55, wingLen = 32;
   } else if (p.wave || p.wingsUp) {
-    wingX = 2, wingY = -2, wingA = p.wave ? -2.2 - p.wingLift : -2.5;
+    wingX = 4, wingY = -2, wingA = p.wave ? -1.75 - p.wingLift * 0.5 : -1.35;
   }
   if (p.tool == 5) DrawTool(cr, 5, 0, -12, p.toolAngle);
   cairo_save(cr);

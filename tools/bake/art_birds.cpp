@@ -84,7 +84,7 @@ BirdPose PoseOfFrame(int f) {
     p.wingsSpread = true;
     p.flap = std::cos(t * 2 * kPi);
     p.legsTucked = true;
-    p.dy = -14 - 3 * std::sin(t * 2 * kPi);
+    p.dy = -5 - 3 * std::sin(t * 2 * kPi);
   } else if (f == 66) {  // photo: waving
     p.wave = true;
     p.wingLift = 0.3;
@@ -186,7 +186,7 @@ void DrawBirdSheet(Canvas& c, int colour) {
     if (f == 65)
       DrawBirdBall(cr, x, y, 1.0, colour);
     else
-      DrawBird(cr, x + 5, y + 4, 0.9, colour, PoseOfFrame(f));
+      DrawBird(cr, x + 5, y + 9, 0.9, colour, PoseOfFrame(f));
     cairo_restore(cr);
   }
   if (colour == 1) DrawPlainEggFrames(cr);
@@ -195,7 +195,7 @@ void DrawBirdSheet(Canvas& c, int colour) {
       const double x = 150.0 * (f % 6) + 1, y = 700.0 + 150.0 * (f / 6);
       cairo_save(cr);
       ClipCell(cr, x, y, 150, 150, 2);
-      DrawBird(cr, x + 3, y + 2, 1.44, colour, PoseOfLargeFrame(f));
+      DrawBird(cr, x + 3, y + 10, 1.44, colour, PoseOfLargeFrame(f));
       cairo_restore(cr);
     }
   }

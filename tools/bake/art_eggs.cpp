@@ -138,8 +138,8 @@ void DrawEggSheet(Canvas& c, int) {
         p.dy = -std::abs(std::sin(t * 2 * kPi)) * 4;
         jiggle = 1.5 * std::sin(t * 4 * kPi);
       }
-      DrawBird(cr, x + 5, y + 4, 0.9, 9, p);
-      Chains(cr, x + 50, y + 58 + p.dy * 0.9, jiggle);
+      DrawBird(cr, x + 5, y + 7, 0.9, 9, p);
+      Chains(cr, x + 50, y + 61 + p.dy * 0.9, jiggle);
     } else if (f <= 29) {
       // Links fly outwards, spin and fade.
       const double t = (f - 13) / 16.0;

@@ -415,7 +415,7 @@ void DrawSheet13(cairo_t* cr, int row, int v, double cx, double cy, Rng& rng) {
       cairo_set_line_width(cr, 1.6);
       cairo_stroke(cr);
       break;
-    case 8: Cloud(cr, cx, cy, 88, 60, 0.92, seed); break;
+    case 8: Cloud(cr, cx, cy + 4, 50, 30, 0.92, seed); break;
     default:
       for (int i = 0; i < 6; ++i) {
         Blob(cr, cx + rng.Uniform(-26, 26), cy + rng.Uniform(-18, 22), rng.Uniform(14, 22), rng.Uniform(11, 17), 0.15, rng);

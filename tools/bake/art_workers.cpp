@@ -47,7 +47,7 @@ void DrawWorkerBirds(Canvas& c, int) {
     cairo_save(cr);
     cairo_rectangle(cr, x + 2, y + 2, 96, 96);
     cairo_clip(cr);
-    DrawBird(cr, x + 5, y + 4, 0.9, 0, p);
+    DrawBird(cr, x + 5, y + 7, 0.9, 0, p);
     cairo_restore(cr);
   }
 }

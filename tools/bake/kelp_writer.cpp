@@ -32,7 +32,7 @@ std::string EncodePng(const std::string& rgba, int width, int height) {
   }
   png_set_write_fn(png, &out, AppendToString, NoFlush);
   // A fast level keeps the whole bake short; no time chunk, so the bytes never change.
-  png_set_compression_level(png, 6);
+  png_set_compression_level(png, 3);
   png_set_filter(png, 0, PNG_FILTER_UP);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
