@@ -470,7 +470,7 @@ void DrawHallStage(cairo_t* cr, int stage, double x, double y, double w, double 
   // A birdhouse tower: stage 1 a single birdhouse on a post, each stage adds storeys, wings,
   // flags and a golden dome.
   const double cx = x + w / 2, b = y + h - 6;
-  const double bodyW = w * (0.3 + 0.04 * stage), bodyH = h * (0.28 + 0.06 * stage);
+  const double bodyW = w * (0.3 + 0.04 * stage), bodyH = h * (0.28 + 0.055 * stage);
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
@@ -486,10 +486,21 @@ void DrawHallStage(cairo_t* cr, int stage, double x, double y, double w, double 
   const double bh = stage == 1 ? h * 0.3 : bodyH;
   RoundRect(cr, cx - bodyW / 2, bodyBottom - bh, bodyW, bh, 8);
   FillOutline(cr, Hex(0xf4e2c0), 3);
-  for (int i = 1; i < std::max(2, stage); ++i) {  // storey lines with round bird doors
-    const double ly = bodyBottom - bh * i / std::max(2, stage);
-    Ellipse(cr, cx, ly + bh / std::max(2, stage) * 0.5, bodyW * 0.1, bodyW * 0.1);
-    FillOutline(cr, Hex(0x3a2410), 2);
+  const int storeys = std::max(2, stage);
+  const double storeyH = bh / storeys;
+  for (int i = 1; i < storeys; ++i) {  // storey lines, each storey with two round bird doors
+    const double ly = bodyBottom - storeyH * i;
+    const double r = std::min(bodyW * 0.08, storeyH * 0.28);
+    for (int side = -1; side <= 1; side += 2) {
+      const double dx = cx + side * bodyW * 0.22, dy = ly - storeyH * 0.45 + storeyH;
+      Ellipse(cr, dx, dy - storeyH, r, r);
+      FillOutline(cr, Hex(0x3a2410), 1.8);
+      cairo_move_to(cr, dx - r, dy - storeyH + r + 3);
+      cairo_line_to(cr, dx + r, dy - storeyH + r + 3);
+      SetColour(cr, Hex(pal::kWoodDark));
+      cairo_set_line_width(cr, 2.5);
+      cairo_stroke(cr);
+    }
     cairo_move_to(cr, cx - bodyW / 2, ly);
     cairo_line_to(cr, cx + bodyW / 2, ly);
     SetColour(cr, Hex(0xa07838));
@@ -500,9 +511,14 @@ void DrawHallStage(cairo_t* cr, int stage, double x, double y, double w, double 
   FillOutline(cr, Hex(0x8a5228), 2.4);
   // Roof: pointed early on, a golden dome at the last stages.
   const double roofBase = bodyBottom - bh;
+  const double domeH = bodyW * 0.36;
   if (stage >= 6) {
     cairo_new_path(cr);
-    cairo_arc(cr, cx, roofBase, bodyW * 0.5, kPi, 2 * kPi);
+    cairo_save(cr);
+    cairo_translate(cr, cx, roofBase);
+    cairo_scale(cr, 1, domeH / (bodyW * 0.5));
+    cairo_arc(cr, 0, 0, bodyW * 0.5, kPi, 2 * kPi);
+    cairo_restore(cr);
     cairo_close_path(cr);
     FillOutline(cr, Hex(pal::kGold), 3);
   } else {
@@ -512,9 +528,10 @@ void DrawHallStage(cairo_t* cr, int stage, double x, double y, double w, double 
     cairo_close_path(cr);
     FillOutline(cr, Roof(0), 3);
   }
-  if (stage >= 4) Flag(cr, cx, roofBase - bodyW * (stage >= 6 ? 0.5 : 0.55), 40, Hex(0xe8403a));
+  if (stage >= 4) Flag(cr, cx, stage >= 6 ? roofBase - domeH : roofBase - bodyW * 0.55, 30, Hex(0xe8403a));
   if (stage == 7) {
-    for (int i = 0; i < 8; ++i) Star(cr, x + w * (0.1 + 0.8 * i / 7), y + h * (0.12 + 0.06 * (i % 2)), 8, 3.5, 5);
+    for (int i = 0; i < 6; ++i)  // festive stars on either side of the dome
+      Star(cr, x + w * ((i % 2) ? 0.88 - 0.06 * (i / 2) : 0.12 + 0.06 * (i / 2)), y + h * (0.12 + 0.1 * (i / 2)), 8, 3.5, 5);
     SetColour(cr, Hex(0xffe45a));
     cairo_fill(cr);
   }
