@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "../tools/bake/tiles_catalogue.h"
+#include "../tools/bake/town_sheets.h"
 #include "engine/k_packed_texture.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
@@ -316,4 +318,71 @@ TEST(BakedTextures, WindowIconIsASmallPng) {
   EXPECT_EQ(icon.width, 64);
   EXPECT_EQ(icon.height, 64);
   EXPECT_GT(icon.Covered(0, 0, 64, 64, 128), 1000);
+}
+
+TEST(BakedTextures, TownSheetsHoldEveryUpgradeOnItsOwnGridWithoutOverlap) {
+  struct Box {
+    int sheet, x, y, w, h;
+  };
+  std::vector<Box> boxes;
+  std::vector<int> seen(36, 0);
+  for (const auto& u : town_sheets::kUpgrades) {
+    SCOPED_TRACE("upgrade " + std::to_string(u.upgrade));
+    ASSERT_GE(u.upgrade, 1);
+    ASSERT_LE(u.upgrade, 35);
+    ++seen[u.upgrade];
+    ASSERT_GE(u.sheet, 23);
+    ASSERT_LE(u.sheet, 48);
+    ASSERT_GT(u.columns, 0);
+    EXPECT_LT(u.frame, u.columns * u.rows);
+    const Box b{u.sheet, u.w * (u.frame % u.columns), u.h * (u.frame / u.columns), u.w, u.h};
+    const Image& img = Png(u.sheet);
+    ASSERT_LE(b.x + b.w, img.width);
+    ASSERT_LE(b.y + b.h, img.height);
+    for (const Box& o : boxes)
+      EXPECT_FALSE(o.sheet == b.sheet && b.x < o.x + o.w && o.x < b.x + b.w && b.y < o.y + o.h &&
+                   o.y < b.y + b.h)
+          << "overlaps another building on sheet " << b.sheet;
+    boxes.push_back(b);
+    // The building rises from its cell's bottom edge while it is built: art must reach it.
+    EXPECT_GT(img.Covered(b.x, b.y, b.w, b.h, 128), b.w * b.h / 10);
+    EXPECT_GT(img.Covered(b.x, b.y + b.h - 12, b.w, 10, 128), 0);
+  }
+  for (int g = 1; g <= 35; ++g) EXPECT_EQ(seen[g], 1) << "upgrade " << g;
+  for (const auto& run : town_sheets::kPieces) {
+    const Image& img = Png(run.sheet);
+    for (int f = run.first; f < run.first + run.count; ++f) {
+      const int x = run.w * (f % run.columns), y = run.h * (f / run.columns);
+      ASSERT_LE(x + run.w, img.width);
+      ASSERT_LE(y + run.h, img.height);
+      EXPECT_GT(img.Covered(x, y, run.w, run.h, 64), 0) << run.what << " frame " << f;
+    }
+  }
+}
+
+TEST(BakedTextures, DecorationSheetsMatchTheirCatalogue) {
+  for (int sheet = 10; sheet <= 13; ++sheet) {
+    const Image& img = Png(sheet);
+    ASSERT_GE(img.width, 1000);
+    for (int tile = 0; tile < 100; ++tile) {
+      const int x = 100 * (tile % 10), y = 100 * (tile / 10);
+      const int covered = img.Covered(x, y, 100, 100, 64);
+      if (tiles::FindTileRow(sheet, tile)) {
+        EXPECT_GT(covered, 300) << "sheet " << sheet << " tile " << tile;
+        // Rotated and scaled freely: the cell border stays clear.
+        EXPECT_EQ(img.Covered(x, y, 100, 3) + img.Covered(x, y + 97, 100, 3) +
+                      img.Covered(x, y, 3, 100) + img.Covered(x + 97, y, 3, 100),
+                  0)
+            << "sheet " << sheet << " tile " << tile;
+      } else {
+        EXPECT_EQ(covered, 0) << "sheet " << sheet << " tile " << tile;
+      }
+    }
+  }
+  for (const auto& b : tiles::kBackgrounds) {
+    EXPECT_TRUE(tiles::FindTileRow(10, b.pathRow)) << b.scene;
+    EXPECT_TRUE(tiles::FindTileRow(11, b.bushRow)) << b.scene;
+    EXPECT_TRUE(tiles::FindTileRow(12, b.rockRow)) << b.scene;
+    EXPECT_TRUE(tiles::FindTileRow(13, b.coverRow)) << b.scene;
+  }
 }
