@@ -82,8 +82,7 @@ double NearestPath(const std::vector<std::vector<Pt>>& paths, double x, double y
   return best;
 }
 
-void LayTrail(const std::vector<Pt>& pts, const tiles::BackgroundInfo& scene, Rng& rng,
-              std::vector<Deco>& behind) {
+void LayTrail(const std::vector<Pt>& pts, int pathRow, Rng& rng, std::vector<Deco>& behind) {
   if (pts.size() < 2) return;
   // Burrow where the birds come out.
   behind.push_back(Centred(tiles::kPathEndSheet, 90 + rng.Int(0, 4), pts[0].x, pts[0].y, 0,
@@ -92,7 +91,7 @@ void LayTrail(const std::vector<Pt>& pts, const tiles::BackgroundInfo& scene, Rn
   // One patch every step, and the last on the path's end so that the road reaches the cage.
   for (size_t i = 0;; i += step) {
     const size_t at = std::min(i, pts.size() - 1);
-    behind.push_back(Centred(10, RowTile(10, scene.pathRow, rng), pts[at].x, pts[at].y,
+    behind.push_back(Centred(10, RowTile(10, pathRow, rng), pts[at].x, pts[at].y,
                              Tangent(pts, at), 0.62, 0.85, 0));
     if (at == pts.size() - 1) break;
   }
@@ -228,12 +227,22 @@ bool BakeOne(const BakeContext& ctx, const LevelRow& row, std::string& error) {
   std::vector<Deco> behind, front;
   std::vector<Cell> cells;
   std::vector<Pt> taken;
-  for (const auto& pts : paths) LayTrail(pts, scene, rng, behind);
+  // A road of the ground's own colour hardly shows: leaf litter on the autumn wood, trodden
+  // snow on the hills and sand on the beach give way to pebbles, stepping stones and planks.
+  int pathRow = scene.pathRow;
+  if (scene.texture == 18) pathRow = 10;
+  if (scene.texture == 19) pathRow = 40;
+  if (scene.texture == 20) pathRow = 50;
+  for (const auto& pts : paths) LayTrail(pts, pathRow, rng, behind);
   if (!row.variant) LayTunnels(row, paths[0], scene, rng, front, cells);
-  LayBlocks(row, paths, scene, rng, behind, cells, taken);
-  if (!row.variant && !paths[0].empty()) taken.push_back(paths[0].back());  // the cage's place
+  // The cage and the burrows keep their ground clear of rocks and scenery.
+  if (!row.variant && !paths[0].empty()) {
+    taken.push_back(paths[0].back());
+    taken.push_back({paths[0].back().x, paths[0].back().y + 40});
+  }
   for (const auto& pts : paths)
     if (!pts.empty()) taken.push_back(pts.front());
+  LayBlocks(row, paths, scene, rng, behind, cells, taken);
   LayScenery(row, paths, scene, rng, behind, taken);
 
   LevelWriter w;
