@@ -80,7 +80,23 @@ void DrawStoryPicture(Canvas& c, int n) {
         cairo_translate(cr, 180 + i * 230, 700);
         cairo_rotate(cr, (i % 2 ? 0.12 : -0.1));
         House(cr, -100, 0, 200, 220, Hex(0xb8b0a0), Hex(0x6a5a50), false, 20 + i);
+        // A hole torn in the roof and a crack down the wall.
+        cairo_move_to(cr, -30 + i * 8, -150);
+        cairo_line_to(cr, 10 + i * 6, -190);
+        cairo_line_to(cr, 40, -140);
+        cairo_line_to(cr, 12, -128);
+        cairo_line_to(cr, -8, -142);
+        cairo_close_path(cr);
+        FillOutlineWith(cr, Hex(0x3a3030), Hex(0x2a2020), 2);
+        cairo_move_to(cr, 60, -110);
+        cairo_line_to(cr, 48, -80);
+        cairo_line_to(cr, 62, -50);
+        cairo_line_to(cr, 50, -20);
+        SetColour(cr, Hex(0x4a4038));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
         cairo_restore(cr);
+        Cloud(cr, 200 + i * 230, 420 - (i % 2) * 40, 120, 60, 0.5, 25 + i);
         for (int k = 0; k < 4; ++k) {
           RoundRect(cr, 120 + i * 230 + k * 30, 720 + (k % 2) * 12, 60, 14, 4);
           FillOutline(cr, Hex(0x8a6a4a), 2);
@@ -103,6 +119,9 @@ void DrawStoryPicture(Canvas& c, int n) {
       SetColour(cr, Hex(0xa08030));
       cairo_set_line_width(cr, 9);
       cairo_stroke(cr);
+      Ellipse(cr, 512, 880, 380, 70);
+      SetColour(cr, Hex(0x000000), 0.3);
+      cairo_fill(cr);
       Flock(cr, 512, 920, 150, 1.2, 5, 31, true, false);
       break;
     }
@@ -118,14 +137,33 @@ void DrawStoryPicture(Canvas& c, int n) {
     case 5: {  // the builders' plan
       Landscape(cr, Hex(0x8cc8f0), Hex(0xe0f2fb), 5, 460);
       Parchment(cr, 300, 260, 460, 380, 51);
-      House(cr, 420, 580, 220, 240, Hex(0xffffff), Hex(0xffffff), true, 52);
-      cairo_rectangle(cr, 420, 340, 220, 240);
-      SetColour(cr, Hex(0x3a6ab8), 0.0);
-      cairo_fill(cr);
+      // The plan: a new house sketched in blue ink.
+      cairo_move_to(cr, 440, 580);
+      cairo_line_to(cr, 440, 450);
+      cairo_line_to(cr, 530, 360);
+      cairo_line_to(cr, 620, 450);
+      cairo_line_to(cr, 620, 580);
+      cairo_close_path(cr);
+      cairo_move_to(cr, 420, 470);
+      cairo_line_to(cr, 530, 360);
+      cairo_line_to(cr, 640, 470);
+      cairo_rectangle(cr, 510, 510, 40, 70);
+      cairo_rectangle(cr, 460, 480, 34, 30);
+      cairo_rectangle(cr, 566, 480, 34, 30);
+      SetColour(cr, Hex(0x2a5ab0));
+      cairo_set_line_width(cr, 4);
+      cairo_stroke(cr);
+      for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, 340, 300 + i * 14);
+        cairo_line_to(cr, 420 - i * 20, 300 + i * 14);
+      }
+      SetColour(cr, Hex(0x2a5ab0), 0.6);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
       BirdPose boss;
       boss.hardHat = true;
       boss.wave = true;
-      boss.wingLift = -0.5;
+      boss.wingLift = 0.2;
       boss.beakOpen = 0.6;
       DrawBird(cr, 150, 560, 2.4, 0, boss);
       Flock(cr, 620, 930, 120, 1.0, 4, 53, false, true);
