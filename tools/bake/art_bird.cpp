@@ -26,10 +26,10 @@ BirdLook LookOf(int colour) {
   BirdLook l{body, Shade(body, 1.55), Shade(body, 0.8),
              Mix(Shade(body, 0.4), Hex(pal::kOutline), 0.6), 0, 0, 0};
   switch (colour) {
-    case 1: l.crest = 1; l.marking = 0; l.tail = 0; break;
+    case 1: l.crest = 1; l.marking = 0; l.tail = 0; l.wing = Hex(0xe8b428); break;
     case 2: l.crest = 2; l.marking = 1; l.tail = 0; break;
     case 3: l.crest = 3; l.marking = 2; l.tail = 0; l.belly = Hex(0xc8f0a0); break;
-    case 4: l.crest = 0; l.marking = 3; l.tail = 1; break;
+    case 4: l.crest = 0; l.marking = 3; l.tail = 1; l.wing = Hex(0x2aaed0); break;
     case 5: l.crest = 0; l.marking = 4; l.tail = 2; l.belly = Hex(0xf0d2a0); break;
     case 6: l.crest = 4; l.marking = 5; l.tail = 0; l.belly = Hex(0xbcd8f4); break;
     case 7:
