@@ -11,6 +11,7 @@
 #include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
+#include "game/k_object_pools.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void BM_LoadResources(benchmark::State& state) {
     delete g_preloader;
     g_preloader = nullptr;
     ReleaseParticles();
+    FreeObjectPools();  // and the birds and animations it made
     delete g_resources;
     g_resources = nullptr;
     engine.hge->System_RunFrames(1);  // lets the main thread drop the freed textures

@@ -10,6 +10,7 @@
 #include "engine/k_preloader.h"
 #include "engine/k_resource_table.h"
 #include "engine/k_settings.h"
+#include "game/k_object_pools.h"
 #include "support/resource_fixture.h"
 
 namespace {
@@ -25,6 +26,7 @@ class ResourceListTest : public ResourceTest {
     g_preloader = nullptr;
     g_preloaderActive = false;
     ReleaseParticles();  // the resource list loaded the effect table
+    FreeObjectPools();  // and the birds and animations it made
     g_settings = saved;
     ResourceTest::TearDown();
   }

@@ -14,6 +14,7 @@
 #include "engine/k_resource_table.h"
 #include "engine/k_settings.h"
 #include "engine/k_utils.h"
+#include "game/k_object_pools.h"
 #include "platform/hge_font.h"
 #include "support/test_env.h"
 
@@ -33,6 +34,7 @@ class BakedResources : public HeadlessEngine {
     g_preloader = nullptr;
     g_preloaderActive = false;
     ReleaseParticles();  // the resource list loaded the effect table
+    FreeObjectPools();  // and the birds and animations it made
     delete g_resources;
     g_resources = nullptr;
     g_hge = nullptr;

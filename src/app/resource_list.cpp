@@ -11,6 +11,7 @@
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
 #include "engine/k_settings.h"
+#include "game/k_object_pools.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ void LoadResources(float pauseSeconds) {
   LoadParticles();
   LoadGameTextures(res);
   LoadFontsMusicAndSounds(res);
-  // The pool of 130 chain birds (PreallocateBirds) comes with the chain birds.
-  // The shared animation table (AddAnimation of SharedAnimationRow 0..46) comes with its pool.
+  PreallocateBirds(130);
+  AddSharedAnimations();
   // The town and its map (GetTown()->LoadMap) come with the town.
 
   res.SetMusicVolume(VolumeFromSetting(g_settings.musicVolume));

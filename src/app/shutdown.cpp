@@ -11,6 +11,7 @@
 #include "engine/k_profile_store.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_window_manager.h"
+#include "game/k_object_pools.h"
 
 void Shutdown() {
   // Nothing is deleted while the worker may still use it.
@@ -30,7 +31,7 @@ void Shutdown() {
   // Town: ReleaseTown().
   K_LangTable::Release();
   K_ProfileStore::Release();
-  // Object pools: FreeObjectPools().
+  FreeObjectPools();
   if (g_renderTarget) g_hge->Target_Free(g_renderTarget);
   g_renderTarget = 0;
   g_hge->System_Shutdown();
