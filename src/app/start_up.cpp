@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "app/app_globals.h"
@@ -35,6 +36,9 @@ void SetEngineStates() {
   g_hge->System_SetState(HGE_ZBUFFER, false);
   g_hge->System_SetState(HGE_USESOUND, true);
   g_hge->System_SetState(HGE_ICON, 107);
+  // On this platform the icon is a picture beside the game's data.
+  static const std::string icon = GetWorkingDirectory() + "/source/gui/icon.png";
+  g_hge->System_SetState(HGE_ICONFILE, icon.c_str());
   g_hge->System_SetState(HGE_TITLE, "Nestwick");
   g_hge->System_SetState(HGE_HIDEMOUSE, g_settings.ownCursor != 0);
   g_hge->System_SetState(HGE_TEXTUREFILTER, true);
