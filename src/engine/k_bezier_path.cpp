@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/k_logger.h"
 #include "engine/k_path_points.h"
 
 namespace {
@@ -55,8 +56,10 @@ void K_BezierPath::Sample(const K_Point& from, K_PathPoints* list) {
     if (!full) last = p;
   }
   if (full) {
-    std::fprintf(stderr, "Bezier path: run full, the rest of the curve from (%.0f, %.0f) dropped\n",
-                 last.x, last.y);
+    char line[128];
+    std::snprintf(line, sizeof line, "Bezier path: run full, the curve beyond (%.0f, %.0f) dropped",
+                  last.x, last.y);
+    if (g_logger != nullptr) g_logger->Write(line); else std::fprintf(stderr, "%s\n", line);
   }
 }
 

@@ -1,12 +1,25 @@
 #include "game/k_level_data.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+
+#include "engine/k_logger.h"
+#include "engine/k_memory_reader.h"
 
 namespace {
+
+// Into the game's log once it runs; to stderr before that (tests, tools).
+void Log(const char* format, ...) {
+  char line[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  if (g_logger != nullptr) g_logger->Write(line); else std::fprintf(stderr, "%s\n", line);
+}
 
 constexpr char kMagic[8] = {'K', 'E', 'L', 'P', 'G', 'A', 'M', 'E'};
 constexpr std::size_t kHeaderSize = 16;
@@ -38,7 +51,7 @@ bool IsBackground(int id) { return id >= 14 && id <= 22; }
 
 void Drop(K_LevelData& out, int type, const char* why) {
   ++out.droppedRecords;
-  std::fprintf(stderr, "Level file: record %d dropped (%s)\n", type, why);
+  Log("Level file: record %d dropped (%s)", type, why);
 }
 
 void HandleMain(int type, const double* f, K_LevelData& out) {
@@ -200,15 +213,13 @@ bool ParseLevel(const unsigned char* data, std::size_t size, K_LevelMode mode, K
 }
 
 bool ReadLevelData(const char* path, K_LevelMode mode, K_LevelData& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "Level file %s: does not open\n", path);
+  K_MemoryReader reader(path);
+  if (reader.GetData() == nullptr) {
+    Log("Level file %s: does not open or cannot be read whole", path);
     return false;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  if (!ParseLevel(bytes.data(), bytes.size(), mode, out)) {
-    std::fprintf(stderr, "Level file %s: no level header\n", path);
+  if (!ParseLevel(reader.GetData(), reader.GetSize(), mode, out)) {
+    Log("Level file %s: no level header", path);
     return false;
   }
   return true;
