@@ -58,7 +58,8 @@ Poly Spiral(double cx, double cy, double rx, double ry, double inner, double tur
 }
 
 // Horizontal runs from row to row, joined by half circles at alternating ends.
-Poly Snake(double x0, double x1, double y0, double y1, int rows, double loopRadius, int loops) {
+Poly Snake(double x0, double x1, double y0, double y1, int rows, double loopRadius, int loops,
+           int waves = 0, double amplitude = 0) {
   Poly out;
   const double gap = rows > 1 ? (y1 - y0) / (rows - 1) : 0;
   const double r = std::fabs(gap) / 2;
@@ -79,6 +80,13 @@ Poly Snake(double x0, double x1, double y0, double y1, int rows, double loopRadi
         const double along = k * t - lr * std::sin(t);
         const double dy = lr * (1 - std::cos(t));
         out.push_back({from + (right ? along : -along), y - dy});
+      }
+    } else if (waves > 0) {
+      // A run that swings up and down `waves` times, level again at both ends.
+      const int n = std::max(16, static_cast<int>(std::fabs(to - from) / 3));
+      for (int i = 1; i <= n; ++i) {
+        const double u = static_cast<double>(i) / n;
+        out.push_back({from + (to - from) * u, y + amplitude * std::sin(2 * kPi * waves * u)});
       }
     } else {
       Line(out, {to, y});
@@ -193,6 +201,10 @@ bool BuildPath(const LevelRow& row, std::vector<Segment>& segments, std::string&
   } else if (shape == "loops") {
     dense = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
                   static_cast<int>(Num(p, 5, ok)), Num(p, 7, ok), static_cast<int>(Num(p, 6, ok)));
+  } else if (shape == "wave") {
+    // wave x0 x1 y0 y1 rows waves amplitude
+    dense = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
+                  static_cast<int>(Num(p, 5, ok)), 0, 0, static_cast<int>(Num(p, 6, ok)), Num(p, 7, ok));
   } else if (shape == "zigzag") {
     dense = Zigzag(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
                    static_cast<int>(Num(p, 5, ok)));
