@@ -27,17 +27,6 @@ void K_BezierPath::Set(const K_Point& start, const K_Point& end, const K_Point& 
   count_ = 0;
 }
 
-const K_Point& K_BezierPath::Evaluate(float t) {
-  const float s = 1.0f - t;
-  const float a = s * s * s;
-  const float b = 3.0f * t * s * s;
-  const float c = 3.0f * t * t * s;
-  const float d = t * t * t;
-  result_.x = a * start_.x + b * control1_.x + c * control2_.x + d * end_.x;
-  result_.y = a * start_.y + b * control1_.y + c * control2_.y + d * end_.y;
-  return result_;
-}
-
 void K_BezierPath::Sample(const K_Point& from, K_PathPoints* list) {
   if (list == nullptr && samples_ == nullptr) samples_ = new K_Point[kCapacity];
   K_Point last = from;

@@ -18,7 +18,16 @@ class K_BezierPath {
   void Set(const K_Point& start, const K_Point& end, const K_Point& control1,
            const K_Point& control2);
   // The curve point at t, kept in the path and overwritten by the next call.
-  const K_Point& Evaluate(float t);
+  const K_Point& Evaluate(float t) {
+    const float s = 1.0f - t;
+    const float a = s * s * s;
+    const float b = 3.0f * t * s * s;
+    const float c = 3.0f * t * t * s;
+    const float d = t * t * t;
+    result_.x = a * start_.x + b * control1_.x + c * control2_.x + d * end_.x;
+    result_.y = a * start_.y + b * control1_.y + c * control2_.y + d * end_.y;
+    return result_;
+  }
   // Appends every curve point at least one pixel from the point stored before it (the first
   // one measured from `from`) to `list`, or to the own run when `list` is null. A run that is
   // full keeps what it holds and the rest is dropped with a log line.
