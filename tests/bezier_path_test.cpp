@@ -51,6 +51,9 @@ TEST(BezierPath, SamplesAboutOnePixelApart) {
 
 TEST(BezierPath, GetPointClampsAndAnswersOnAnEmptyPath) {
   K_BezierPath empty;
+  empty.Set({5, 5}, {5.5f, 5}, {5, 5}, {5.5f, 5});
+  empty.Sample({-100, -100}, nullptr);  // one point only: no path
+  EXPECT_EQ(empty.GetCount(), 0);
   EXPECT_EQ(empty.GetPoint(0).x, 0.0f);
   EXPECT_EQ(empty.GetPoint(-3).y, 0.0f);
   EXPECT_FALSE(empty.HasPath());

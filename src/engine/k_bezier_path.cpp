@@ -44,6 +44,8 @@ void K_BezierPath::Sample(const K_Point& from, K_PathPoints* list) {
     }
     if (!full) last = p;
   }
+  // A run of a single point has no direction: it is no path.
+  if (list == nullptr && count_ < 2) count_ = 0;
   if (full) {
     char line[128];
     std::snprintf(line, sizeof line, "Bezier path: run full, the curve beyond (%.0f, %.0f) dropped",

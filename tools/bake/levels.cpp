@@ -149,15 +149,26 @@ bool FarFromAll(const std::vector<Pt>& taken, double x, double y, double d) {
   return true;
 }
 
-// Rocks on 2x2 blocked cells, away from the path, in rows 4..24.
+// True when some path point lies straight above (x, y): a rock there shields that stretch
+// from the launcher's shots, which is what makes it an obstacle.
+bool ShieldsPath(const std::vector<std::vector<Pt>>& paths, double x, double y) {
+  for (const auto& pts : paths)
+    for (const Pt& p : pts)
+      if (std::fabs(p.x - x) < 15 && p.y < y - 60 && p.y > y - 160) return true;
+  return false;
+}
+
+// Rocks on 2x2 blocked cells in rows 4..24, off the path; first where they shield a stretch
+// of it from below, then anywhere.
 void LayBlocks(const LevelRow& row, const std::vector<std::vector<Pt>>& paths,
                const tiles::BackgroundInfo& scene, Rng& rng, std::vector<Deco>& behind,
                std::vector<Cell>& cells, std::vector<Pt>& taken) {
-  for (int k = 0, tries = 0; k < row.blocks && tries < 4000; ++tries) {
+  for (int k = 0, tries = 0; k < row.blocks && tries < 8000; ++tries) {
     const int column = rng.Int(3, 37);  // left cell of the pair, in 20-px cells (x 60..760)
     const int cellRow = rng.Int(4, 23);
     const double cx = (column + 1) * kCell, cy = (cellRow + 1) * kCell;
     if (NearestPath(paths, cx, cy) < 62 || !FarFromAll(taken, cx, cy, 90)) continue;
+    if (tries < 5000 && !ShieldsPath(paths, cx, cy)) continue;
     for (int dc = 0; dc < 2; ++dc)
       for (int dr = 0; dr < 2; ++dr) cells.push_back({column + dc, cellRow + dr, 2});
     behind.push_back(Centred(12, RowTile(12, scene.rockRow, rng), cx, cy, rng.Real(-25, 25), 0.62,
