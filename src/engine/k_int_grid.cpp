@@ -36,3 +36,12 @@ int K_IntGrid::Get(int row, int column) const {
 void K_IntGrid::Set(int row, int column, int value) {
   if (Clamp(row, column)) rows_[row][column] = value;
 }
+
+int K_IntGrid::FindLowestBlocked(int row, int fromColumn) const {
+  int column = fromColumn;
+  if (!Clamp(row, column)) return -1;
+  for (int c = columnCount_ - 1; c >= column; --c) {
+    if (rows_[row][c] == 2) return c;
+  }
+  return -1;
+}

@@ -15,6 +15,11 @@ class K_IntGrid {
   int Get(int row, int column) const;
   void Set(int row, int column, int value);
 
+  // The greatest column index from the last column down to `fromColumn` (clamped) whose cell
+  // in `row` (clamped) holds 2, the blocked mark; -1 when none. The main game indexes its grid
+  // [x / 20][y / 20], so this is the lowest blocked cell of a screen column.
+  int FindLowestBlocked(int row, int fromColumn) const;
+
   int GetRowCount() const { return rowCount_; }
   int GetColumnCount() const { return columnCount_; }
 

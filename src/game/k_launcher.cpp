@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "engine/k_engine.h"
-#include "engine/object_ex.h"
-#include "engine/resource_ids.h"
+#include "engine/k_object_ex.h"
+#include "engine/k_resource_ids.h"
 #include "game/k_chain_bird.h"
-#include "engine/k_particles.h"
+#include "engine/k_effect_ids.h"
+#include "engine/k_particle_list.h"
 
 namespace {
 

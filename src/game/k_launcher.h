@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/animation_desc.h"
-#include "engine/object.h"
+#include "engine/k_animation_desc.h"
+#include "engine/k_object.h"
 
 class K_ChainBird;
 class K_ObjectEx;

@@ -1,0 +1,243 @@
+// The main game mode: one chain of birds walks along a path of Bezier segments towards a cage,
+// the launcher at the bottom fires the bird it holds straight up into the chain, and runs of
+// three or more of one colour vanish.
+//
+// The record is open: the chain rules, the saved game, the bonuses and the tests read and
+// write its fields directly. Every piece has a logical position in the 800x600 field and is
+// drawn at logical x zoom + camera offset.
+#pragma once
+
+#include <list>
+#include <map>
+#include <vector>
+
+#include "engine/k_int_grid.h"
+#include "engine/k_point.h"
+#include "game/k_igame.h"
+
+class K_BezierPath;
+class K_BonusIcon;
+class K_ChainBird;
+class K_Emitter;
+class K_Launcher;
+class K_Object;
+class K_ObjectEx;
+class K_ParticleList;
+class K_PathPoints;
+class K_TextObject;
+struct K_LevelData;
+
+// A level decoration and the scale the level file gave it (the camera scales it by the zoom).
+struct K_Decoration {
+  K_Object* object = nullptr;
+  float baseScaleX = 1;
+  float baseScaleY = 1;
+};
+
+// An effect of the short list: it lives 1.5 s and is then stopped.
+struct K_ShortEffect {
+  K_Emitter* emitter = nullptr;
+  float age = 0;
+};
+
+// An effect of the list with arrival actions: what it does each frame and at its end depends on
+// its effect id (flying cores and sparks travel from start to a target; bursts just age).
+struct K_TimedEffect {
+  K_Emitter* emitter = nullptr;
+  float age = 0;
+  float startX = 0, startY = 0;
+  float rate = 1;                   // progress per second of a spark flying to its target
+  K_ChainBird* target = nullptr;    // the bird a colour or strike spark flies to
+};
+
+class K_Game : public K_IGame {
+ public:
+  static constexpr float kLauncherY = 560;
+  static constexpr int kGridColumns = 80;  // cells of 20 px
+  static constexpr int kGridRows = 60;
+  static constexpr int kCannonballFrame = 65;
+  static constexpr int kPhotoPoseFirst = 34;  // animations 34.. are the photo poses
+
+  K_Game();
+  ~K_Game() override;
+  K_Game(const K_Game&) = delete;
+  K_Game& operator=(const K_Game&) = delete;
+
+  // --- the game interface ---
+  void BeginPlay() override;
+  int GetType() override { return 1; }
+  void SetPaused(bool p) override;
+  void LoadLevel(const char* path) override;
+  void RunFrame() override;
+  void OnMouseDown(float x, float y, int button) override;
+  void OnMouseUp(float x, float y, int button) override;
+  void OnMouseMove(float x, float y) override;
+  void ClearLevel() override;
+  void SaveGame() override;
+  bool LoadGame(const char* path) override;
+
+  // --- the level file ---
+  void ReadLevelFile(const char* path);
+  // The state every level load starts from, before the file's records.
+  void ResetForLevelLoad();
+  // The records of a level file that opened and whose header matched, then the set-up after
+  // them.
+  void ApplyLevelData(const K_LevelData& data);
+  void SetUpAfterRecords(bool hadColours);
+  void AddPathSegment(float sx, float sy, float ex, float ey, float c1x, float c1y, float c2x,
+                      float c2y);
+
+  // --- decorations ---
+  void DrawDecorationsBehind();
+  void DrawDecorationsFront();
+  void ClearDecorations();
+
+  // --- the camera ---
+  void ZoomOut(float rawDt);
+  void ZoomToShot(float rawDt);
+  void StartShake(float amplitude);
+  void UpdateShake(float dt);
+  // Puts the current zoom and offset on the background, the launcher and the cage.
+  void ApplyCamera();
+
+  // --- slow motion and the shot ---
+  void UpdateTension(float rawDt);
+  void MoveShot(float dt);
+  void UpdateShot(bool tick, float dt);
+  int CellUnderShot() const;
+
+  // --- the frame's lists ---
+  void UpdateFlyingBirds(bool tick, float dt);
+  void UpdateBonusSymbols(bool tick, float dt);
+  void UpdateShortEffects(float dt);
+  void SpawnScoreBurst(float x, float y, int colour);
+  // Appends an emitter to the list with arrival actions (null is refused).
+  K_TimedEffect* AddTimedEffect(K_Emitter* emitter);
+  void UpdateTimedEffects(float dt);
+  void UpdateCage();
+
+  // --- birds and launcher colours ---
+  // Stops the bird's effect on the game's list and gives the bird back to the pool.
+  void ReleaseBird(K_ChainBird* bird);
+  int RandomLevelColour();
+  int DrawColour();
+  int DrawLauncherColour();
+  void NextLauncherColour();
+  void FixLauncherColours();
+
+  // --- the intro and outro sweeps along the path ---
+  void StartSweep(int effectId, float pathPosition);
+  void UpdateSweep(float dt);
+  void SamplePath();
+
+  // --- the chain and the rules that act on it (chain movement, impact and matching, bonuses,
+  // eggs, coins and gems, lessons). The frame calls these; the bodies that still wait for their
+  // rules are marked so in k_game_rules_pending.cpp. ---
+  void UpdateChain(bool tick, float dt);
+  void MoveChain(bool tick, float dt);
+  void DrawChain();
+  // The bird's point on the path at its path position, its facing and its on-path flag.
+  void PlaceOnPath(K_ChainBird* bird, K_Point& out);
+  void UpdateTexts(float dt);
+  void UpdateFallingItems(float dt, bool tick);
+  void UpdateEggTimers(float rawDt);
+  void ApplyBonus(int action, K_ChainBird* bird);
+  void BurstTreasure(int kind, int count, float x, float y);
+  void CollectCoin(float x, float y);
+  bool LessonBlocksClick();
+  bool LessonSteersLauncher();
+  void SteerByLessons();
+  void UpdateBigBird(float rawDt);
+  void PhotoCardSkipHold();
+  void PhotoCardStart(int kind);
+  void RenderPhotoCard(float rawDt);
+  void UpdateSpotlight(float rawDt);
+  void CloseSpotlight();
+  void HideSpotlight();
+  void EnableEggLesson(bool enabled);
+  void ResetBigBird();
+  void PhotoCardReset();
+  void SetBackground(int textureId);
+
+  static void PlaySound(int id);
+  static float EngineTime();
+  static int RandomInt(int low, int high);
+  static float RandomFloat(float low, float high);
+
+  // ------------------------------------------------------------------------------------------
+  // The record.
+  K_Object* background;
+  std::vector<K_Decoration> decorationsBehind;
+  std::vector<K_Decoration> decorationsFront;
+  K_PathPoints* pathPoints;
+  std::vector<int> levelColours;
+  std::vector<int> spawnColourBag;
+  std::vector<int> launcherColourBag;
+  std::vector<int> levelBonusKinds;
+  std::vector<int> bonusBag;
+  std::vector<int> gemBag;
+  std::vector<K_ChainBird*> chain;  // index 0 is the head, the last the tail
+  std::list<K_ChainBird*> dyingList;
+  std::list<K_ChainBird*> pendingList;
+  std::vector<K_BezierPath*> pathSegments;
+  std::vector<K_TextObject*> textPool;
+  std::vector<K_TextObject*> activeTexts;
+  std::vector<K_BonusIcon*> bonusSymbols;
+  std::vector<K_ChainBird*> fallingItems;
+  std::vector<K_ChainBird*> freedBirds;
+  std::vector<K_ShortEffect> shortEffects;
+  std::vector<K_TimedEffect> timedEffects;
+  float lastReverseTime = 0;
+  float chainSpeed = 70;
+  float entrySpeed = 70;
+  float tickTimer = 0;
+  float startCountdown = 0;
+  K_ChainBird* shot = nullptr;
+  K_ObjectEx* cage;
+  K_Launcher* launcher;
+  int birdsSpawned = 0;
+  int birdsDestroyed = 0;
+  int eggRunLength = 3;
+  int eggEveryN = 18;
+  int bonusEveryN = 25;
+  int chainedRunLength = 0;
+  int chainedEveryN = 0;
+  int gemEggsPerPeriod = 0;
+  int coinEggsPerPeriod = 0;
+  float coinEggPeriod = 0;
+  float coinEggTimeLeft = 0;
+  float gemEggPeriod = 0;
+  float gemEggTimeLeft = 0;
+  int birdsToCome = 100;
+  int goal = 100;
+  int combo = 0;
+  int sameColourRunLeft = 0;
+  bool notInPlay = false;
+  bool zoomInPhase = false;
+  bool outroDone = false;
+  K_IntGrid cellGrid;  // [x / 20][y / 20]: 0 open, 2 blocked, 3 hidden
+  float cameraX = 0, cameraY = 0;
+  float zoom = 1;
+  float shakeProgress = 0;
+  K_BezierPath* shakeCurve;
+  float slowMotion = 1;
+  K_ParticleList* particles;
+  // The sweep runs along the path at the intro and outro. Its position lives here, not in its
+  // emitter, so a missing effect cannot keep a level from starting or ending.
+  K_Emitter* sweepEffect = nullptr;
+  bool sweepActive = false;
+  float sweepPosition = 0;
+  float sweepBurstPosition = 0;
+
+  // Where the zoom towards the shot looks (fractions of the field); kept from shot to shot.
+  float focusFractionX = 0.5f, focusFractionY = 1.0f;
+  float lastReverseSoundTime = -1;  // for the chain rules' walking-back sound
+  std::multimap<float, K_ChainBird*> visibleBirds;  // drawn in increasing logical y
+
+ private:
+  void ReleaseAllBirds(std::vector<K_ChainBird*>& birds);
+  void ReleaseAllBirds(std::list<K_ChainBird*>& birds);
+  void PlaceDecorations(std::vector<K_Decoration>& layer);
+  void KnockShotAway();
+  void EndShotFlight(bool knockedAway, bool released);
+};

@@ -1,0 +1,50 @@
+// Entry points of the main mode whose rules are not written yet. The frame, the input and the
+// level load already call them in their places; each body below is empty (or answers "no")
+// until its rules arrive, and says which rules those are.
+#include "game/k_game.h"
+
+// --- the chain each frame: the sweep, movement, contacts, spawning, the launcher's exit ---
+void K_Game::UpdateChain(bool tick, float dt) {
+  UpdateSweep(dt);
+  MoveChain(tick, dt);
+  DrawChain();
+}
+
+// Chain movement states, neighbour rules, the cage, the path start, shot contact, matching and
+// spawning. Until they come the chain stands where it was put.
+void K_Game::MoveChain(bool /*tick*/, float /*dt*/) {}
+
+// Floating score texts.
+void K_Game::UpdateTexts(float /*dt*/) {}
+
+// Falling coins and gems, and the egg upgrade timers.
+void K_Game::UpdateFallingItems(float /*dt*/, bool /*tick*/) {}
+void K_Game::UpdateEggTimers(float /*rawDt*/) {}
+void K_Game::BurstTreasure(int /*kind*/, int /*count*/, float /*x*/, float /*y*/) {}
+void K_Game::CollectCoin(float /*x*/, float /*y*/) {}
+
+// Bonus actions (a colour or strike spark arriving is action 22).
+void K_Game::ApplyBonus(int /*action*/, K_ChainBird* /*bird*/) {}
+
+// Tutorial lessons and the spotlight: no lesson is open yet, so none blocks or steers.
+bool K_Game::LessonBlocksClick() { return false; }
+bool K_Game::LessonSteersLauncher() { return false; }
+void K_Game::SteerByLessons() {}
+void K_Game::EnableEggLesson(bool /*enabled*/) {}
+void K_Game::UpdateSpotlight(float /*rawDt*/) {}
+void K_Game::CloseSpotlight() {}
+void K_Game::HideSpotlight() {}
+
+// The big bird beside the cage.
+void K_Game::UpdateBigBird(float /*rawDt*/) {}
+void K_Game::ResetBigBird() {}
+
+// The photo card of the winning shot.
+void K_Game::PhotoCardSkipHold() {}
+void K_Game::PhotoCardStart(int /*kind*/) {}
+void K_Game::RenderPhotoCard(float /*rawDt*/) {}
+void K_Game::PhotoCardReset() {}
+
+// The saved game.
+void K_Game::SaveGame() {}
+bool K_Game::LoadGame(const char* /*path*/) { return false; }
