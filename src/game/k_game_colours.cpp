@@ -1,5 +1,8 @@
 // The colour bags of the main mode and the launcher's colours: every level colour comes once
 // before any comes again.
+#include <cstddef>
+#include <vector>
+
 #include "game/k_chain_bird.h"
 #include "game/k_game.h"
 #include "game/k_launcher.h"
@@ -10,11 +13,11 @@ constexpr int kFirstSpecialKind = 10001;
 
 // Takes a random element out of the bag and refills a bag that has become empty. The index
 // the element had is returned in `index`; 0 for an empty level.
-int DrawFromBag(std::vector<int>& bag, const std::vector<int>& colours, size_t& index) {
+int DrawFromBag(std::vector<int>& bag, const std::vector<int>& colours, std::size_t& index) {
   index = 0;
   if (bag.empty()) bag = colours;
   if (bag.empty()) return 0;
-  index = static_cast<size_t>(K_Game::RandomInt(0, static_cast<int>(bag.size()) - 1));
+  index = static_cast<std::size_t>(K_Game::RandomInt(0, static_cast<int>(bag.size()) - 1));
   const int colour = bag[index];
   bag.erase(bag.begin() + static_cast<long>(index));
   if (bag.empty()) bag = colours;
@@ -25,16 +28,16 @@ int DrawFromBag(std::vector<int>& bag, const std::vector<int>& colours, size_t& 
 
 int K_Game::RandomLevelColour() {
   if (levelColours.empty()) return 0;
-  return levelColours[static_cast<size_t>(RandomInt(0, static_cast<int>(levelColours.size()) - 1))];
+  return levelColours[static_cast<std::size_t>(RandomInt(0, static_cast<int>(levelColours.size()) - 1))];
 }
 
 int K_Game::DrawColour() {
-  size_t index = 0;
+  std::size_t index = 0;
   return DrawFromBag(spawnColourBag, levelColours, index);
 }
 
 int K_Game::DrawLauncherColour() {
-  size_t index = 0;
+  std::size_t index = 0;
   const int colour = DrawFromBag(launcherColourBag, levelColours, index);
   if (colour != launcher->GetNextColour() || launcherColourBag.empty()) return colour;
   // Not the same colour twice in a row: the element after the drawn one, which stays.
@@ -45,7 +48,7 @@ int K_Game::DrawLauncherColour() {
 void K_Game::NextLauncherColour() {
   int c = DrawLauncherColour();  // the bag advances even when c is replaced
   if (!chain.empty() && birdsToCome <= 0) {
-    c = chain[static_cast<size_t>(RandomInt(0, static_cast<int>(chain.size()) - 1))]->GetKind();
+    c = chain[static_cast<std::size_t>(RandomInt(0, static_cast<int>(chain.size()) - 1))]->GetKind();
   }
   if (c >= kFirstSpecialKind) c = RandomLevelColour();
   launcher->LoadBird(launcher->GetNextColour());
