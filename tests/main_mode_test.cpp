@@ -246,6 +246,25 @@ TEST_F(MainModeTest, ShakeOfOneHundredSwingsFourTimesAndComesToRest) {
   EXPECT_FLOAT_EQ(game->shakeProgress, 0);
 }
 
+TEST_F(MainModeTest, ScoreBurstIsDrivenByTheShortListThenFadesOnTheParticleList) {
+  LoadStraightLevel();
+  StartPlay();
+  game->SpawnScoreBurst(100, 215, 2);
+  ASSERT_EQ(game->shortEffects.size(), 1u);
+  K_Emitter* burst = game->shortEffects[0];
+  EXPECT_EQ(burst->effectId, 5);  // dust of colour 2
+  EXPECT_EQ(burst->active, 0);    // the list leaves it to its owner: never driven twice
+  Frames(89);
+  EXPECT_EQ(game->shortEffects.size(), 1u);
+  Frames(2);
+  EXPECT_TRUE(game->shortEffects.empty());
+  EXPECT_EQ(burst->active, 1);
+  EXPECT_EQ(burst->stopping, 1);
+  // The timed list refuses nothing but a missing effect.
+  game->AddTimedEffect(nullptr);
+  EXPECT_TRUE(game->timedEffects.empty());
+}
+
 TEST_F(MainModeTest, ClearLevelKeepsCountersAndCameraTheNextLoadResetsThem) {
   LoadStraightLevel();
   StartPlay();

@@ -34,22 +34,6 @@ struct K_Decoration {
   float baseScaleY = 1;
 };
 
-// An effect of the short list: it lives 1.5 s and is then stopped.
-struct K_ShortEffect {
-  K_Emitter* emitter = nullptr;
-  float age = 0;
-};
-
-// An effect of the list with arrival actions: what it does each frame and at its end depends on
-// its effect id (flying cores and sparks travel from start to a target; bursts just age).
-struct K_TimedEffect {
-  K_Emitter* emitter = nullptr;
-  float age = 0;
-  float startX = 0, startY = 0;
-  float rate = 1;                   // progress per second of a spark flying to its target
-  K_ChainBird* target = nullptr;    // the bird a colour or strike spark flies to
-};
-
 class K_Game : public K_IGame {
  public:
   static constexpr float kLauncherY = 560;
@@ -111,8 +95,9 @@ class K_Game : public K_IGame {
   void UpdateBonusSymbols(bool tick, float dt);
   void UpdateShortEffects(float dt);
   void SpawnScoreBurst(float x, float y, int colour);
-  // Appends an emitter to the list with arrival actions (null is refused).
-  K_TimedEffect* AddTimedEffect(K_Emitter* emitter);
+  // Appends an emitter to the list with arrival actions (null is refused). Its owner data
+  // keeps its age, its start, and for a flying spark its rate and target bird.
+  void AddTimedEffect(K_Emitter* emitter);
   void UpdateTimedEffects(float dt);
   void UpdateCage();
 
@@ -185,8 +170,8 @@ class K_Game : public K_IGame {
   std::vector<K_BonusIcon*> bonusSymbols;
   std::vector<K_ChainBird*> fallingItems;
   std::vector<K_ChainBird*> freedBirds;
-  std::vector<K_ShortEffect> shortEffects;
-  std::vector<K_TimedEffect> timedEffects;
+  std::vector<K_Emitter*> shortEffects;  // live 1.5 s; the age is in their owner data
+  std::vector<K_Emitter*> timedEffects;  // act by effect id when they arrive
   float lastReverseTime = 0;
   float chainSpeed = 70;
   float entrySpeed = 70;

@@ -151,18 +151,19 @@ void K_Game::SpawnScoreBurst(float x, float y, int colour) {
   e->x = x;
   e->y = y;
   e->active = 0;  // driven by the short list until it is stopped
-  shortEffects.push_back({e, 0});
+  e->data.age = 0;
+  shortEffects.push_back(e);
 }
 
 void K_Game::UpdateShortEffects(float dt) {
   const float t = EngineTime();
   for (size_t i = 0; i < shortEffects.size();) {
-    K_ShortEffect& s = shortEffects[i];
-    s.emitter->Update(t, dt);
-    s.emitter->Render();
-    s.age += dt;
-    if (s.age >= kShortEffectLife) {
-      particles->StopEmitter(s.emitter);  // the list draws its fade
+    K_Emitter* s = shortEffects[i];
+    s->Update(t, dt);
+    s->Render();
+    s->data.age += dt;
+    if (s->data.age >= kShortEffectLife) {
+      particles->StopEmitter(s);  // the list draws its fade
       shortEffects.erase(shortEffects.begin() + static_cast<long>(i));
     } else {
       ++i;
@@ -170,23 +171,21 @@ void K_Game::UpdateShortEffects(float dt) {
   }
 }
 
-K_TimedEffect* K_Game::AddTimedEffect(K_Emitter* emitter) {
-  if (emitter == nullptr) return nullptr;
+void K_Game::AddTimedEffect(K_Emitter* emitter) {
+  if (emitter == nullptr) return;
   emitter->active = 0;  // driven by this list until it finishes
-  K_TimedEffect effect;
-  effect.emitter = emitter;
-  effect.startX = emitter->x;
-  effect.startY = emitter->y;
-  timedEffects.push_back(effect);
-  return &timedEffects.back();
+  emitter->data.age = 0;
+  emitter->data.startX = emitter->x;
+  emitter->data.startY = emitter->y;
+  timedEffects.push_back(emitter);
 }
 
 void K_Game::UpdateTimedEffects(float dt) {
   const float t = paused ? 0 : EngineTime();
   const float stepDt = paused ? 0 : dt;
   for (size_t i = 0; i < timedEffects.size();) {
-    K_TimedEffect& e = timedEffects[i];
-    K_Emitter* em = e.emitter;
+    K_Emitter* em = timedEffects[i];
+    K_EmitterData& e = em->data;
     const int id = em->effectId;
     em->Update(t, stepDt);
     em->Render();
@@ -210,13 +209,14 @@ void K_Game::UpdateTimedEffects(float dt) {
       }
     } else if (id >= FX_F1 && id <= FX_F8) {
       if (!paused) e.age = std::fmin(1.0f, e.age + e.rate * dt);
-      if (e.target != nullptr) {
-        em->x = e.startX + e.age * (e.target->x - e.startX);
-        em->y = e.startY + e.age * (e.target->y - e.startY);
+      K_ChainBird* target = static_cast<K_ChainBird*>(e.target);
+      if (target != nullptr) {
+        em->x = e.startX + e.age * (target->x - e.startX);
+        em->y = e.startY + e.age * (target->y - e.startY);
       }
       if (e.age >= 1) {
         finished = true;
-        bonusTarget = e.target;
+        bonusTarget = target;
       }
     } else {
       if (!paused) e.age += dt;

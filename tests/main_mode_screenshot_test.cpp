@@ -1,0 +1,99 @@
+// A baked level mid-play on the headless engine, saved as a picture:
+//   cd build && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./main_mode_screenshot_test
+// writes build/screenshots/main_mode_mid_play.png (the launcher, a shot in flight, birds on
+// the path and a score burst). NESTWICK_LEVEL=<n> picks another level than 1.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/k_effect_table.h"
+#include "engine/k_engine.h"
+#include "engine/k_path_points.h"
+#include "engine/k_resource_manager.h"
+#include "engine/k_resource_table.h"
+#include "game/k_chain_bird.h"
+#include "game/k_game.h"
+#include "game/k_launcher.h"
+#include "support/screenshot.h"
+#include "support/test_env.h"
+
+namespace {
+
+K_Game* g_shownGame = nullptr;
+
+bool GameFrame() {
+  if (g_hge->Gfx_BeginScene()) {
+    g_hge->Gfx_Clear(0);
+    if (g_shownGame != nullptr) g_shownGame->RunFrame();
+    g_hge->Gfx_EndScene();
+  }
+  return false;
+}
+
+class BakedLevelTest : public HeadlessEngine {
+ protected:
+  void SetUp() override {
+    HeadlessEngine::SetUp();
+    const char* level = std::getenv("NESTWICK_LEVEL");
+    levelPath = std::string("source/maps/level") + (level != nullptr ? level : "1") + ".kelplvl";
+    if (!std::filesystem::exists(levelPath)) GTEST_SKIP() << "no baked " << levelPath;
+    g_hge = hge;
+    g_resources = new K_ResourceManager(hge);
+    LoadGameTextures(*g_resources);
+    LoadParticles();
+    game = new K_Game();
+    g_shownGame = game;
+    hge->System_SetState(HGE_FRAMEFUNC, &GameFrame);
+  }
+  void TearDown() override {
+    g_shownGame = nullptr;
+    delete game;
+    if (g_resources != nullptr) {
+      ReleaseParticles();
+      delete g_resources;
+      g_resources = nullptr;
+    }
+    g_hge = nullptr;
+    HeadlessEngine::TearDown();
+  }
+  void Frames(int n) { ASSERT_TRUE(hge->System_RunFrames(n)); }
+
+  std::string levelPath;
+  K_Game* game = nullptr;
+};
+
+TEST_F(BakedLevelTest, MidPlayScreenshot) {
+  game->LoadLevel(levelPath.c_str());
+  ASSERT_GT(game->pathPoints->GetCount(), 200);
+  game->BeginPlay();
+  for (int i = 0; i < 600 && game->notInPlay; ++i) Frames(1);
+  ASSERT_FALSE(game->notInPlay) << "the intro sweep never reached the path end";
+
+  // Birds stand along the first part of the path in runs of the level's colours.
+  for (int i = 0; i < 24; ++i) {
+    K_ChainBird* bird = TakeBird();
+    bird->SetColour(game->levelColours[size_t(i / 3) % game->levelColours.size()]);
+    SetBirdAnimation(bird, 1, 1, 1);
+    bird->pathPosition = 1000.0f - 40.0f * float(i);
+    game->chain.push_back(bird);
+  }
+  Frames(1);
+  const K_ChainBird* target = game->chain[6];
+  game->OnMouseMove(target->x, 0);
+  Frames(10);
+  game->OnMouseDown(target->x, 300, 1);
+  ASSERT_NE(game->shot, nullptr);
+  game->SpawnScoreBurst(game->chain[12]->x, game->chain[12]->y + 15, game->chain[12]->GetKind());
+  Frames(12);
+  ASSERT_NE(game->shot, nullptr);
+  EXPECT_LT(game->shot->y, 560);
+  EXPECT_GT(game->shot->y, 0);
+
+  const std::string out = "screenshots/main_mode_mid_play.png";
+  ASSERT_TRUE(SaveScreenshot(hge, out));
+  EXPECT_GT(std::filesystem::file_size(out), 10000u);
+}
+
+}  // namespace
