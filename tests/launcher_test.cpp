@@ -6,6 +6,7 @@
 
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
+#include "engine/k_int_grid.h"
 #include "game/k_chain_bird.h"
 #include "game/k_launcher.h"
 #include "support/resource_fixture.h"
@@ -240,6 +241,31 @@ TEST_F(LauncherTest, BeamBlinksInItsLastSecondsAndFadesBeforeSwitchingOff) {
   EXPECT_TRUE(launcher->IsAimBeamOn());
   Frames(2);
   EXPECT_FALSE(launcher->IsAimBeamOn());
+}
+
+}  // namespace
+
+namespace {
+
+// The beam stops under the lowest blocked cell of the launcher's column; the column and the
+// starting row are clamped into the grid.
+TEST(BeamTopGrid, FindsTheLowestBlockedCellOfAColumn) {
+  K_IntGrid grid;
+  grid.Allocate(80, 60);
+  grid.Set(20, 5, 2);
+  grid.Set(20, 12, 2);
+  grid.Set(20, 40, 3);  // hidden, not blocked
+  grid.Set(79, 59, 2);
+  struct Case {
+    int column, from, row;
+  } cases[] = {{20, 0, 12}, {20, 13, -1}, {20, 6, 12}, {21, 0, -1},
+               {500, 0, 59}, {-3, 0, -1}, {79, 100, 59}, {20, -7, 12}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(grid.FindLowestBlocked(c.column, c.from), c.row)
+        << "column " << c.column << " from " << c.from;
+  }
+  K_IntGrid empty;
+  EXPECT_EQ(empty.FindLowestBlocked(0, 0), -1);
 }
 
 }  // namespace
