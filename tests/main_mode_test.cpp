@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/k_app_state.h"
 #include "engine/k_bezier_path.h"
@@ -224,6 +225,67 @@ TEST_F(MainModeTest, BlockedCellKnocksTheShotAwayButACannonballCrossesIt) {
   EXPECT_LT(game->shot->y, 200);
   Frames(30);
   EXPECT_EQ(game->shot, nullptr);
+}
+
+// The last shot of a level under birds of its own colour slows the game to a twentieth, poses
+// and asks for exactly one photo; the application's frame takes it as FrameFunc does.
+TEST_F(MainModeTest, WinningShotSlowsDownPosesAndAsksForOnePhoto) {
+  LoadStraightLevel();
+  StartPlay();
+  game->birdsToCome = 0;
+  for (float p : {380.0f, 420.0f, 460.0f}) AddChainBird(2, p);
+  game->launcher->LoadBird(2);
+  Frames(1);  // the chain is placed
+  game->OnMouseDown(400, 300, 1);
+  ASSERT_NE(game->shot, nullptr);
+  int photos = 0;
+  float highest = 1;
+  bool cued = false, posed = false;
+  for (int i = 0; i < 2000 && game->shot != nullptr; ++i) {
+    Frames(1);
+    highest = std::fmax(highest, game->slowMotion);
+    if (game->shot != nullptr) {
+      cued = cued || game->shot->GetAnimationId() == 10;
+      posed = posed || game->shot->GetAnimationId() >= 34;
+    }
+    if (g_snapshotRequested && !g_snapshotTaken) {
+      ++photos;
+      g_snapshotTaken = true;
+      g_snapshotRequested = false;
+    }
+  }
+  EXPECT_FLOAT_EQ(highest, 20);
+  EXPECT_TRUE(cued);
+  EXPECT_TRUE(posed);
+  EXPECT_EQ(photos, 1);
+  EXPECT_EQ(game->shot, nullptr);  // it flew on and left at the top
+  EXPECT_FLOAT_EQ(game->slowMotion, 1);
+}
+
+TEST_F(MainModeTest, NoSlowMotionWhileAnotherColourOrBirdsToComeRemain) {
+  LoadStraightLevel();
+  StartPlay();
+  struct Case {
+    int birdsToCome;
+    int middleColour;
+  } cases[] = {{0, 3}, {5, 2}};
+  for (const Case& c : cases) {
+    game->birdsToCome = c.birdsToCome;
+    for (K_ChainBird* bird : game->chain) game->ReleaseBird(bird);
+    game->chain.clear();
+    AddChainBird(2, 380);
+    AddChainBird(c.middleColour, 420);
+    AddChainBird(2, 460);
+    game->launcher->LoadBird(2);
+    Frames(31);  // past the cooldown
+    game->OnMouseDown(400, 300, 1);
+    ASSERT_NE(game->shot, nullptr);
+    for (int i = 0; i < 200 && game->shot != nullptr; ++i) {
+      Frames(1);
+      ASSERT_FLOAT_EQ(game->slowMotion, 1) << "birds to come " << c.birdsToCome;
+    }
+    EXPECT_EQ(game->shot, nullptr);
+  }
 }
 
 TEST_F(MainModeTest, ShakeOfOneHundredSwingsFourTimesAndComesToRest) {
