@@ -42,6 +42,7 @@ class BakedLevelTest : public HeadlessEngine {
     g_hge = hge;
     g_resources = new K_ResourceManager(hge);
     LoadGameTextures(*g_resources);
+    if (g_resources->GetTexture(TEX_OBJ_1) == 0) GTEST_SKIP() << "no baked art in source/";
     LoadParticles();
     game = new K_Game();
     g_shownGame = game;
