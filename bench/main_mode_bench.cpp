@@ -39,7 +39,10 @@ void BM_MainModeFrame(benchmark::State& state) {
   hge->System_SetFixedDelta(1.0f / 60.0f);
   g_hge = hge;
   g_resources = new K_ResourceManager(hge);
-  if (std::filesystem::exists("source")) LoadGameTextures(*g_resources);
+  if (std::filesystem::exists("source")) {
+    LoadLoadingScreenTextures(*g_resources);
+    LoadGameTextures(*g_resources);
+  }
   LoadParticles();
 
   K_Game* game = new K_Game();

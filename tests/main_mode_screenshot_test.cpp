@@ -41,6 +41,7 @@ class BakedLevelTest : public HeadlessEngine {
     if (!std::filesystem::exists(levelPath)) GTEST_SKIP() << "no baked " << levelPath;
     g_hge = hge;
     g_resources = new K_ResourceManager(hge);
+    LoadLoadingScreenTextures(*g_resources);
     LoadGameTextures(*g_resources);
     if (g_resources->GetTexture(TEX_OBJ_1) == 0) GTEST_SKIP() << "no baked art in source/";
     LoadParticles();
@@ -81,13 +82,12 @@ TEST_F(BakedLevelTest, MidPlayScreenshot) {
     game->chain.push_back(bird);
   }
   Frames(1);
-  const K_ChainBird* target = game->chain[6];
-  game->OnMouseMove(target->x, 0);
+  game->OnMouseMove(300, 0);
   Frames(10);
-  game->OnMouseDown(target->x, 300, 1);
+  game->OnMouseDown(300, 300, 1);
   ASSERT_NE(game->shot, nullptr);
   game->SpawnScoreBurst(game->chain[12]->x, game->chain[12]->y + 15, game->chain[12]->GetKind());
-  Frames(12);
+  Frames(20);
   ASSERT_NE(game->shot, nullptr);
   EXPECT_LT(game->shot->y, 560);
   EXPECT_GT(game->shot->y, 0);
