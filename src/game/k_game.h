@@ -224,5 +224,4 @@ class K_Game : public K_IGame {
   void ReleaseAllBirds(std::list<K_ChainBird*>& birds);
   void PlaceDecorations(std::vector<K_Decoration>& layer);
   void KnockShotAway();
-  void EndShotFlight(bool knockedAway, bool released);
 };
