@@ -12,7 +12,9 @@
 #include "engine/k_particle_list.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
+#include "game/k_bird_animation.h"
 #include "game/k_chain_bird.h"
+#include "game/k_object_pools.h"
 #include "game/k_game.h"
 #include "game/k_launcher.h"
 

@@ -7,7 +7,9 @@
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
 #include "engine/k_int_grid.h"
+#include "game/k_bird_animation.h"
 #include "game/k_chain_bird.h"
+#include "game/k_object_pools.h"
 #include "game/k_launcher.h"
 #include "support/resource_fixture.h"
 

@@ -13,7 +13,9 @@
 #include "engine/k_path_points.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_text_object.h"
+#include "game/k_bonus_icon.h"
 #include "game/k_chain_bird.h"
+#include "game/k_object_pools.h"
 #include "game/k_game_globals.h"
 #include "game/k_launcher.h"
 #include "game/k_level_data.h"
@@ -249,11 +251,7 @@ void K_Game::SamplePath() { SampleSegments(pathSegments, *pathPoints); }
 
 void K_Game::ReleaseBird(K_ChainBird* bird) {
   if (bird == nullptr) return;
-  if (bird->effect != nullptr) {
-    particles->StopEmitter(bird->effect);
-    bird->effect = nullptr;
-  }
-  ReturnBird(bird);
+  ::ReleaseBird(particles, bird);
 }
 
 void K_Game::ReleaseAllBirds(std::vector<K_ChainBird*>& birds) {

@@ -10,7 +10,10 @@
 #include "engine/k_resource_ids.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
+#include "game/k_bird_animation.h"
+#include "game/k_bonus_icon.h"
 #include "game/k_chain_bird.h"
+#include "game/k_object_pools.h"
 #include "game/k_game.h"
 #include "game/k_launcher.h"
 
@@ -236,14 +239,14 @@ void K_Game::UpdateBonusSymbols(bool /*tick*/, float dt) {
   if (paused) dt = 0;
   for (size_t i = 0; i < bonusSymbols.size();) {
     K_BonusIcon* s = bonusSymbols[i];
-    s->RenderGlow(dt, s->a * zoom + cameraX, s->b * zoom + cameraY, s->scaleX * zoom * s->mirror,
-                  s->scaleY * zoom);
-    if (s->scaleX < 1) {
-      s->scaleY += dt;
-      s->scaleX = s->scaleY;
+    s->RenderGlow(dt, s->a * zoom + cameraX, s->b * zoom + cameraY, s->iconScaleX * zoom * s->mirror,
+                  s->iconScaleY * zoom);
+    if (s->iconScaleX < 1) {
+      s->iconScaleY += dt;
+      s->iconScaleX = s->iconScaleY;
     } else {
-      s->scaleY += dt / 2;
-      s->scaleX = s->scaleY;
+      s->iconScaleY += dt / 2;
+      s->iconScaleX = s->iconScaleY;
       s->SetAlpha(s->GetAlpha() - 500 * dt);
     }
     if (s->GetAlpha() <= 0) {

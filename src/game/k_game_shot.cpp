@@ -7,7 +7,9 @@
 #include "engine/k_particle_list.h"
 #include "engine/k_photo_state.h"
 #include "engine/k_resource_ids.h"
+#include "game/k_bird_animation.h"
 #include "game/k_chain_bird.h"
+#include "game/k_object_pools.h"
 #include "game/k_game.h"
 
 namespace {
@@ -22,10 +24,10 @@ constexpr int kAnimKnockedFirst = 18;
 constexpr int kAnimKnockedLast = 21;
 constexpr int kFirstSpecialKind = 10001;
 
-void RememberPhoto(const K_ChainBird* bird) {
+void RememberPhoto(K_ChainBird* bird) {
   g_photoTexture = bird->GetKind();
   g_photoAnim = bird->GetAnimationId();
-  g_photoRotation = const_cast<K_ChainBird*>(bird)->Rotation();
+  g_photoRotation = bird->Rotation();
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ void K_Game::UpdateShot(bool tick, float dt) {
       // The pose plays its table loops; the photo is taken two loops before its end.
       if (const K_AnimationDesc* pose =
               LookupAnimation(RandomInt(kPhotoPoseFirst, kPhotoPoseFirst + 2))) {
-        shot->SetAnimation(*pose);
+        shot->SetAnimation(pose);
       }
       if (shot->effect != nullptr) particles->StopEmitter(shot->effect);
       shot->effect = particles->Spawn(FX_FOTO_STARS, t);
