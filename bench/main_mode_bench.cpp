@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/k_animation_table.h"
 #include "engine/k_effect_ids.h"
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
@@ -46,6 +47,9 @@ void BM_MainModeFrame(benchmark::State& state) {
     LoadGameTextures(*g_resources);
   }
   LoadParticles();
+  if (g_animations.empty()) {
+    for (int id = 0; id < K_ANIMATION_COUNT; ++id) AddAnimation(SharedAnimationRow(id));
+  }
 
   K_Game* game = new K_Game();
   g_benchGame = game;

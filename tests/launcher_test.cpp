@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/k_animation_table.h"
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
 #include "engine/k_int_grid.h"
@@ -32,6 +33,9 @@ class LauncherTest : public ResourceTest {
     ResourceTest::SetUp();
     // No effect files here: every effect is a pool over an empty effect, so spawns succeed.
     LoadParticles();
+    if (g_animations.empty()) {
+      for (int id = 0; id < K_ANIMATION_COUNT; ++id) AddAnimation(SharedAnimationRow(id));
+    }
     launcher = new K_Launcher();
     launcher->SetY(560);
     launcher->SetX(400);

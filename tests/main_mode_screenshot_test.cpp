@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/k_animation_table.h"
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
 #include "engine/k_path_points.h"
@@ -47,6 +48,9 @@ class BakedLevelTest : public HeadlessEngine {
     LoadGameTextures(*g_resources);
     if (g_resources->GetTexture(TEX_OBJ_1) == 0) GTEST_SKIP() << "no baked art in source/";
     LoadParticles();
+    if (g_animations.empty()) {
+      for (int id = 0; id < K_ANIMATION_COUNT; ++id) AddAnimation(SharedAnimationRow(id));
+    }
     game = new K_Game();
     g_shownGame = game;
     hge->System_SetState(HGE_FRAMEFUNC, &GameFrame);

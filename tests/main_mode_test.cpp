@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/k_animation_table.h"
 #include "engine/k_app_state.h"
 #include "engine/k_bezier_path.h"
 #include "engine/k_effect_table.h"
@@ -43,6 +44,9 @@ class MainModeTest : public ResourceTest {
   void SetUp() override {
     ResourceTest::SetUp();
     LoadParticles();
+    if (g_animations.empty()) {
+      for (int id = 0; id < K_ANIMATION_COUNT; ++id) AddAnimation(SharedAnimationRow(id));
+    }
     // Plain one-colour sheets stand in for the art: any cell of a sheet shows its colour.
     res->LoadTexture(18, Put("bg.png", MakePng(800, 620, kBackground)).c_str(), false);
     res->LoadTexture(2, Put("bird2.png", MakePng(1000, 1000, kRedBird)).c_str(), true);
