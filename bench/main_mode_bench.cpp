@@ -13,7 +13,6 @@
 #include "engine/k_particle_list.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
-#include "game/k_bird_animation.h"
 #include "game/k_chain_bird.h"
 #include "game/k_object_pools.h"
 #include "game/k_game.h"
@@ -47,9 +46,7 @@ void BM_MainModeFrame(benchmark::State& state) {
     LoadGameTextures(*g_resources);
   }
   LoadParticles();
-  if (g_animations.empty()) {
-    for (int id = 0; id < K_ANIMATION_COUNT; ++id) AddAnimation(SharedAnimationRow(id));
-  }
+  if (g_animations.empty()) AddSharedAnimations();
 
   K_Game* game = new K_Game();
   g_benchGame = game;

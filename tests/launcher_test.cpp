@@ -8,7 +8,6 @@
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
 #include "engine/k_int_grid.h"
-#include "game/k_bird_animation.h"
 #include "game/k_chain_bird.h"
 #include "game/k_object_pools.h"
 #include "game/k_launcher.h"
@@ -33,9 +32,7 @@ class LauncherTest : public ResourceTest {
     ResourceTest::SetUp();
     // No effect files here: every effect is a pool over an empty effect, so spawns succeed.
     LoadParticles();
-    if (g_animations.empty()) {
-      for (int id = 0; id < K_ANIMATION_COUNT; ++id) AddAnimation(SharedAnimationRow(id));
-    }
+    if (g_animations.empty()) AddSharedAnimations();
     launcher = new K_Launcher();
     launcher->SetY(560);
     launcher->SetX(400);

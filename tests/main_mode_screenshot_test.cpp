@@ -14,7 +14,6 @@
 #include "engine/k_path_points.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
-#include "game/k_bird_animation.h"
 #include "game/k_chain_bird.h"
 #include "game/k_object_pools.h"
 #include "game/k_game.h"
@@ -48,9 +47,7 @@ class BakedLevelTest : public HeadlessEngine {
     LoadGameTextures(*g_resources);
     if (g_resources->GetTexture(TEX_OBJ_1) == 0) GTEST_SKIP() << "no baked art in source/";
     LoadParticles();
-    if (g_animations.empty()) {
-      for (int id = 0; id < K_ANIMATION_COUNT; ++id) AddAnimation(SharedAnimationRow(id));
-    }
+    if (g_animations.empty()) AddSharedAnimations();
     game = new K_Game();
     g_shownGame = game;
     hge->System_SetState(HGE_FRAMEFUNC, &GameFrame);

@@ -13,7 +13,6 @@
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
 #include "engine/k_path_points.h"
-#include "game/k_bird_animation.h"
 #include "game/k_chain_bird.h"
 #include "game/k_object_pools.h"
 #include "game/k_game.h"
@@ -44,9 +43,7 @@ class MainModeTest : public ResourceTest {
   void SetUp() override {
     ResourceTest::SetUp();
     LoadParticles();
-    if (g_animations.empty()) {
-      for (int id = 0; id < K_ANIMATION_COUNT; ++id) AddAnimation(SharedAnimationRow(id));
-    }
+    if (g_animations.empty()) AddSharedAnimations();
     // Plain one-colour sheets stand in for the art: any cell of a sheet shows its colour.
     res->LoadTexture(18, Put("bg.png", MakePng(800, 620, kBackground)).c_str(), false);
     res->LoadTexture(2, Put("bird2.png", MakePng(1000, 1000, kRedBird)).c_str(), true);

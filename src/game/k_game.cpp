@@ -18,6 +18,7 @@
 #include "game/k_object_pools.h"
 #include "game/k_game_globals.h"
 #include "game/k_launcher.h"
+#include "game/k_level_background.h"
 #include "game/k_level_data.h"
 
 namespace {
@@ -146,16 +147,8 @@ void K_Game::ResetForLevelLoad() {
   particles->Clear();
 }
 
-void K_Game::SetBackground(int textureId) {
-  if (background->GetTextureId() != textureId && g_resources != nullptr) {
-    g_resources->FreeTexture(background->GetTextureId());
-    g_resources->ReloadTexture(textureId);
-  }
-  background->SetTexture(textureId);
-}
-
 void K_Game::ApplyLevelData(const K_LevelData& data) {
-  if (data.background >= 0) SetBackground(data.background);
+  if (data.background >= 0) ApplyLevelBackground(background, data.background);
   for (const K_LevelDecoration& d : data.decorations) {
     K_Decoration decoration;
     decoration.object = TakeDecoration(d.texture, d.tile, d.x, d.y, d.rotation);
@@ -251,7 +244,11 @@ void K_Game::SamplePath() { SampleSegments(pathSegments, *pathPoints); }
 
 void K_Game::ReleaseBird(K_ChainBird* bird) {
   if (bird == nullptr) return;
-  ::ReleaseBird(particles, bird);
+  if (bird->effect != nullptr) {
+    particles->StopEmitter(bird->effect);
+    bird->effect = nullptr;
+  }
+  ReturnBird(bird);
 }
 
 void K_Game::ReleaseAllBirds(std::vector<K_ChainBird*>& birds) {

@@ -142,7 +142,6 @@ class K_Game : public K_IGame {
   void EnableEggLesson(bool enabled);
   void ResetBigBird();
   void PhotoCardReset();
-  void SetBackground(int textureId);
 
   static void PlaySound(int id);
   static float EngineTime();

@@ -10,7 +10,6 @@
 #include "engine/k_resource_ids.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
-#include "game/k_bird_animation.h"
 #include "game/k_bonus_icon.h"
 #include "game/k_chain_bird.h"
 #include "game/k_object_pools.h"

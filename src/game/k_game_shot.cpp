@@ -7,7 +7,6 @@
 #include "engine/k_particle_list.h"
 #include "engine/k_photo_state.h"
 #include "engine/k_resource_ids.h"
-#include "game/k_bird_animation.h"
 #include "game/k_chain_bird.h"
 #include "game/k_object_pools.h"
 #include "game/k_game.h"
@@ -135,7 +134,7 @@ void K_Game::UpdateShot(bool tick, float dt) {
       // The pose plays its table loops; the photo is taken two loops before its end.
       if (const K_AnimationDesc* pose =
               LookupAnimation(RandomInt(kPhotoPoseFirst, kPhotoPoseFirst + 2))) {
-        shot->SetAnimation(pose);
+        shot->SetAnimation(*pose);
       }
       if (shot->effect != nullptr) particles->StopEmitter(shot->effect);
       shot->effect = particles->Spawn(FX_FOTO_STARS, t);

@@ -5,7 +5,6 @@
 #include "engine/k_engine.h"
 #include "engine/k_object_ex.h"
 #include "engine/k_resource_ids.h"
-#include "game/k_bird_kinds.h"
 #include "game/k_chain_bird.h"
 #include "game/k_object_pools.h"
 #include "engine/k_effect_ids.h"
@@ -34,7 +33,7 @@ float EngineDelta() { return g_hge != nullptr ? g_hge->Timer_GetDelta() : 0.0f; 
 float EngineTime() { return g_hge != nullptr ? g_hge->Timer_GetTime() : 0.0f; }
 
 void SetLook(K_ChainBird* bird, int animationId) {
-  if (const K_AnimationDesc* desc = LookupAnimation(animationId)) bird->SetAnimation(desc);
+  if (const K_AnimationDesc* desc = LookupAnimation(animationId)) bird->SetAnimation(*desc);
 }
 
 }  // namespace
@@ -152,7 +151,7 @@ void K_Launcher::LoadBird(int kind) {
   if (loadedBird == nullptr) loadedBird = TakeBird();
   loadedBird->SetColour(kind);
   if (kind == kBombKind) {
-    loadedBird->SetAnimation(&iconTable[8]);
+    loadedBird->SetAnimation(iconTable[8]);
   } else {
     SetLook(loadedBird, kAnimResting);
   }
