@@ -171,8 +171,9 @@ void LayBlocks(const LevelRow& row, const std::vector<std::vector<Pt>>& paths,
     if (tries < 5000 && !ShieldsPath(paths, cx, cy)) continue;
     for (int dc = 0; dc < 2; ++dc)
       for (int dr = 0; dr < 2; ++dr) cells.push_back({column + dc, cellRow + dr, 2});
-    behind.push_back(Centred(12, RowTile(12, scene.rockRow, rng), cx, cy, rng.Real(-25, 25), 0.62,
-                             0.62, 0));
+    // A shot bounces off something solid: a puddle scene still gets mossy rocks.
+    const int rocks = scene.rockRow == 90 ? 10 : scene.rockRow;
+    behind.push_back(Centred(12, RowTile(12, rocks, rng), cx, cy, rng.Real(-25, 25), 0.62, 0.62, 0));
     taken.push_back({cx, cy});
     ++k;
   }
