@@ -183,8 +183,21 @@ TEST(Levels, CellsFollowTheRules) {
         EXPECT_TRUE(covered) << "hidden cell " << c.column << "," << c.row << " is not covered";
       }
     }
-    // Every hidden cell that the path crosses belongs to one stretch: no other part of the
-    // path may vanish in it.
+    // A hidden cell hides one stretch of the path: no other part of it may vanish there.
+    if (IsVariant(l.number)) continue;
+    const auto& run = l.paths[0];
+    for (const K_LevelCell& c : l.main.cells) {
+      if (c.value != 3) continue;
+      int first = -1, last = -1;
+      for (int i = 0; i < static_cast<int>(run.size()); ++i) {
+        if (static_cast<int>(run[i].x) / 20 != c.column || static_cast<int>(run[i].y) / 20 != c.row) continue;
+        if (first < 0) first = i;
+        last = i;
+      }
+      if (first >= 0) {
+        EXPECT_LE(last - first, 120) << "two parts of the path meet in a tunnel";
+      }
+    }
   }
 }
 
