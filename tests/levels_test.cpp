@@ -202,7 +202,16 @@ TEST(Levels, CellsFollowTheRules) {
 }
 
 TEST(Levels, LessonTargetsAreInTheOpenOnTheFirstLevels) {
-  for (int n = 1; n <= 3; ++n) {
+  // The shooting lesson comes on the first levels, the egg lesson on the first level with eggs.
+  std::vector<int> lessonLevels{1, 2, 3};
+  for (const Level& l : AllLevels()) {
+    if (!IsVariant(l.number) && l.main.schedule && l.main.schedule->EnablesEggLesson()) {
+      lessonLevels.push_back(l.number);
+      break;
+    }
+  }
+  ASSERT_EQ(lessonLevels.size(), 4u);
+  for (int n : lessonLevels) {
     const Level& l = AllLevels()[n - 1];
     SCOPED_TRACE("level " + std::to_string(n));
     const auto& run = l.paths[0];
