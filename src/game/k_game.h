@@ -7,6 +7,7 @@
 // drawn at logical x zoom + camera offset.
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <map>
 #include <vector>
@@ -119,11 +120,29 @@ class K_Game : public K_IGame {
   // eggs, coins and gems, lessons). The frame calls these; the bodies that still wait for their
   // rules are marked so in k_game_rules_pending.cpp. ---
   void UpdateChain(bool tick, float dt);
-  void MoveChain(bool tick, float dt);
-  void DrawChain();
   // The bird's point on the path at its path position, its facing and its on-path flag.
   void PlaceOnPath(K_ChainBird* bird, K_Point& out);
   void UpdateTexts(float dt);
+
+  // --- chain movement and spawning ---
+  // Gives a bird a movement; the birds touching it ahead (43 px) take the same.
+  void PushBird(int index, int state, int direction, float advance, float speed);
+  // The same towards the tail (45 px), moving the birds back by the distance.
+  void PullBird(int index, int state, int direction, float distance, float speed);
+  bool CanSpawn();
+  void SpawnBird();
+  void CheckLevelEnd(float pathPosition, bool stillAlive);
+  int DrawGemKind();
+  // (goal - birds to come) / goal; 1 for a level without a goal.
+  float GoalProgress() const;
+
+  // --- shot impact, insertion and matching ---
+  void OnShotHit(int index);
+  bool MakesMatch(int index, int kind);
+  void ResolveMatch(int index);
+  void ShowText(int type, int spare, int value, float x, float y);
+  // The catch of one coin or gem: its sound, its progress event and its floating text.
+  void CollectGem(float x, float y);
   void UpdateFallingItems(float dt, bool tick);
   void UpdateEggTimers(float rawDt);
   void ApplyBonus(int action, K_ChainBird* bird);
@@ -217,8 +236,37 @@ class K_Game : public K_IGame {
   float focusFractionX = 0.5f, focusFractionY = 1.0f;
   float lastReverseSoundTime = -1;  // for the chain rules' walking-back sound
   std::multimap<float, K_ChainBird*> visibleBirds;  // drawn in increasing logical y
+  std::vector<K_ChainBird*> badgedBirds;  // their shrinking bonus symbols go over all birds
+  // Landed birds whose run could not be resolved in their own frame (the shot hit in the
+  // same frame, or another landing came first): resolved in the next.
+  std::vector<K_ChainBird*> unresolvedMatches;
+  int bigBirdMood = 0;  // 0 calm, 1 uneasy (the head near the cage), 2 afraid
 
  private:
+  // What the chain update found in one frame, by bird rather than by index, so that birds
+  // leaving the chain in the same frame cannot shift them onto another bird.
+  struct ChainFrame {
+    K_ChainBird* hit = nullptr;
+    K_ChainBird* match = nullptr;
+    K_ChainBird* contact = nullptr;
+    std::vector<K_ChainBird*> deferred;
+  };
+  int ChainIndexOf(const K_ChainBird* bird) const;  // -1 when it has left the chain
+  void ForgetUnresolved(const K_ChainBird* bird);
+  void MoveChainBird(size_t i, float dt, float baseSpeed);
+  void ApplyNeighbourRules(size_t i, ChainFrame& frame);
+  bool RunIntoCage(size_t i);
+  bool CheckShotContact(size_t i, int cell, ChainFrame& frame);
+  void DrawChainBirds(float dt);
+  void UpdateFreedBirds(bool tick);
+  void BlastAt(int index);
+  void InsertShot(int index);
+  void AttractNeighbours(int index, int kind);
+  void BreakSpecial(K_ChainBird* bird);
+  void AddFreedPiece(K_ChainBird* bird, int look, int animation);
+  bool RemoveColourRun(int first, int last);
+  void DropComboGem(float x, float y);
+
   void ReleaseAllBirds(std::vector<K_ChainBird*>& birds);
   void ReleaseAllBirds(std::list<K_ChainBird*>& birds);
   void PlaceDecorations(std::vector<K_Decoration>& layer);

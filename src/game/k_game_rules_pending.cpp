@@ -3,25 +3,9 @@
 // until its rules arrive, and says which rules those are.
 #include "game/k_game.h"
 
-// --- the chain each frame: the sweep, movement, contacts, spawning, the launcher's exit ---
-void K_Game::UpdateChain(bool tick, float dt) {
-  UpdateSweep(dt);
-  MoveChain(tick, dt);
-  DrawChain();
-}
-
-// Chain movement states, neighbour rules, the cage, the path start, shot contact, matching and
-// spawning. Until they come the chain stands where it was put.
-void K_Game::MoveChain(bool /*tick*/, float /*dt*/) {}
-
-// Floating score texts.
-void K_Game::UpdateTexts(float /*dt*/) {}
-
-// Falling coins and gems, and the egg upgrade timers.
-void K_Game::UpdateFallingItems(float /*dt*/, bool /*tick*/) {}
+// The egg upgrade timers and treasure bursts.
 void K_Game::UpdateEggTimers(float /*rawDt*/) {}
 void K_Game::BurstTreasure(int /*kind*/, int /*count*/, float /*x*/, float /*y*/) {}
-void K_Game::CollectCoin(float /*x*/, float /*y*/) {}
 
 // Bonus actions (a colour or strike spark arriving is action 22).
 void K_Game::ApplyBonus(int /*action*/, K_ChainBird* /*bird*/) {}

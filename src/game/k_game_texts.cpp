@@ -1,0 +1,95 @@
+// The floating score texts: each grows in place from nothing, holds a moment while it keeps
+// growing slowly and fading, then fades out fast. Idle texts wait in the text pool.
+#include <cstdio>
+#include <cstring>
+
+#include "engine/k_lang_table.h"
+#include "engine/k_resource_manager.h"
+#include "engine/k_text_object.h"
+#include "game/k_game.h"
+
+namespace {
+
+constexpr int kTextFont = 3;
+constexpr int kComboCaption = 33;
+constexpr int kBigMatchPraise = 38;
+constexpr int kCentredBothWays = 10;  // centred (2) and vertically middled (8)
+constexpr float kHoldTime = 0.2f;
+constexpr const char* kLangPath = "source/lang/lang.lng";
+
+// The motion of a text rides in its spare floats.
+float& TargetScale(K_TextObject* t) { return t->spare[0]; }
+float& HoldTime(K_TextObject* t) { return t->spare[1]; }
+
+}  // namespace
+
+void K_Game::ShowText(int type, int /*spare*/, int value, float x, float y) {
+  K_TextObject* text = nullptr;
+  if (!textPool.empty()) {
+    text = textPool.back();
+    textPool.pop_back();
+  } else {
+    // Never refused: a new text joins the pool when it retires.
+    text = new K_TextObject(g_resources != nullptr ? g_resources->GetFont(kTextFont) : nullptr);
+  }
+
+  char buffer[K_TextObject::kMaxText + 1];
+  if (type == 3 || type == 4) {
+    // The shared table when the game has it; an empty one otherwise. Taken and given back
+    // around the lookup so that the count of its users stays balanced.
+    K_LangTable* lang = K_LangTable::GetInstance(kLangPath);
+    if (type == 3) {
+      std::snprintf(buffer, sizeof buffer, "%sx%d", lang->GetText(kComboCaption), value);
+    } else {
+      std::snprintf(buffer, sizeof buffer, "%s", lang->GetText(kBigMatchPraise));
+    }
+    K_LangTable::Release();
+  } else {
+    std::snprintf(buffer, sizeof buffer, "+%d", value);
+  }
+  TargetScale(text) = type == 0 ? 0.4f : 0.5f;
+  HoldTime(text) = 0;
+
+  activeTexts.push_back(text);
+  text->SetScale(0);
+  text->SetAlpha(0);
+  text->SetAlign(kCentredBothWays);
+  text->SetText(buffer);
+  text->X() = x;  // screen pixels: texts do not follow the camera
+  text->Y() = y;
+}
+
+void K_Game::UpdateTexts(float dt) {
+  for (size_t i = 0; i < activeTexts.size();) {
+    K_TextObject* text = activeTexts[i];
+    if (!paused) {
+      const float target = TargetScale(text);
+      float scale = text->GetScale();
+      if (scale < target) {
+        scale += dt;
+        if (scale >= target) {
+          scale = target;
+          HoldTime(text) = kHoldTime;
+        }
+        text->SetScale(scale);
+        text->SetAlpha(target > 0 ? scale / target * 255 : 255);
+      } else {
+        float hold = HoldTime(text) - dt;
+        if (hold < 0) hold = 0;
+        HoldTime(text) = hold;
+        const float rate = hold > 0.001f ? 0.4f : 2.0f;
+        text->SetScale(scale + rate * dt);
+        float alpha = text->GetAlpha() - rate * 1000 * dt;
+        if (alpha < 0) alpha = 0;
+        text->SetAlpha(alpha);
+      }
+    }
+    text->Render();
+    if (text->GetAlpha() <= 0 && !paused) {
+      textPool.push_back(text);
+      activeTexts.erase(activeTexts.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+}

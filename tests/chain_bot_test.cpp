@@ -1,0 +1,59 @@
+// Baked level 1 played headless at a fixed 1/60-s delta: a simple aimer that shoots at the
+// nearest bird of its colour wins it; a player who never shoots loses it. Run from the build
+// folder, where the baked source/ is.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/k_engine.h"
+#include "engine/k_resource_manager.h"
+#include "game/k_game.h"
+#include "game/k_game_event.h"
+#include "game/k_object_pools.h"
+#include "support/chain_bot.h"
+#include "support/test_env.h"
+
+namespace {
+
+constexpr const char* kLevel1 = "source/maps/level1.kelplvl";
+constexpr int kTenMinutes = 60 * 600;
+
+class ChainBotTest : public HeadlessEngine {
+ protected:
+  void SetUp() override {
+    HeadlessEngine::SetUp();
+    if (!std::filesystem::exists(kLevel1)) GTEST_SKIP() << "no baked levels here";
+    g_hge = hge;
+    g_resources = new K_ResourceManager(hge);
+    game = new K_Game();
+  }
+  void TearDown() override {
+    delete game;
+    FreeObjectPools();
+    delete g_resources;
+    g_resources = nullptr;
+    g_hge = nullptr;
+    HeadlessEngine::TearDown();
+  }
+  K_Game* game = nullptr;
+};
+
+TEST_F(ChainBotTest, AnAimerShootingAtItsColourWinsLevelOne) {
+  const K_BotRun run = PlayLevel(hge, game, kLevel1, true, kTenMinutes);
+  EXPECT_EQ(run.endEvent, MSG_LEVEL_COMPLETE) << run.frames << " frames, " << run.shots << " shots";
+  EXPECT_TRUE(run.cleared);
+  EXPECT_GT(run.shots, 0);
+  EXPECT_LE(game->birdsToCome, 0);
+  EXPECT_TRUE(game->chain.empty());
+}
+
+TEST_F(ChainBotTest, APlayerWhoNeverShootsLosesLevelOne) {
+  const K_BotRun run = PlayLevel(hge, game, kLevel1, false, kTenMinutes);
+  EXPECT_EQ(run.endEvent, MSG_LEVEL_LOST) << run.frames << " frames";
+  EXPECT_FALSE(run.cleared);
+  EXPECT_EQ(run.shots, 0);
+  EXPECT_TRUE(game->chain.empty());
+  EXPECT_TRUE(game->notInPlay);
+}
+
+}  // namespace

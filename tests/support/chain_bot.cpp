@@ -1,0 +1,112 @@
+#include "support/chain_bot.h"
+
+#include <cmath>
+
+#include "engine/k_engine.h"
+#include "game/k_chain_bird.h"
+#include "game/k_game.h"
+#include "game/k_game_event.h"
+#include "game/k_launcher.h"
+#include "game/k_object_pools.h"
+
+namespace {
+
+constexpr float kReach = 35;      // a shot meets a bird this close to its line
+constexpr float kAimSlack = 2.5f;  // fire once the launcher is this close under the target
+
+K_Game* g_runGame = nullptr;
+K_ChainBot* g_runBot = nullptr;
+K_BotRun* g_run = nullptr;
+
+void OnRunEvent(K_GameEvent* e) {
+  if (g_run == nullptr) return;
+  if (e->id == MSG_LEVEL_CLEARED) g_run->cleared = true;
+  if ((e->id == MSG_LEVEL_COMPLETE || e->id == MSG_LEVEL_LOST) && g_run->endEvent == 0) {
+    g_run->endEvent = e->id;
+  }
+}
+
+// The frame of a headless run: no scene is begun, so nothing is drawn.
+bool RunFrameUndrawn() {
+  if (g_runBot != nullptr) g_runBot->Step();
+  g_runGame->RunFrame();
+  return false;
+}
+
+}  // namespace
+
+float K_ChainBot::FindTarget(int colour) const {
+  const float launcherY = game_->launcher->GetY();
+  float bestX = -1;
+  float bestY = -1;
+  bool bestMatches = false;
+  for (size_t i = 0; i < game_->chain.size(); ++i) {
+    const K_ChainBird* target = game_->chain[i];
+    if (target->GetKind() != colour || !target->visible || target->y >= launcherY - 40) continue;
+    // The first visible bird a shot straight up at this x would meet.
+    const K_ChainBird* first = nullptr;
+    for (const K_ChainBird* bird : game_->chain) {
+      if (!bird->visible || bird->y >= launcherY - 40) continue;
+      if (std::fabs(bird->x - target->x) > kReach) continue;
+      if (first == nullptr || bird->y > first->y) first = bird;
+    }
+    if (first == nullptr || first->GetKind() != colour) continue;
+    const bool matches = game_->MakesMatch(static_cast<int>(i), colour);
+    if ((matches && !bestMatches) || (matches == bestMatches && first->y > bestY)) {
+      bestX = first->x;
+      bestY = first->y;
+      bestMatches = matches;
+    }
+  }
+  return bestX;
+}
+
+void K_ChainBot::Step() {
+  if (game_->shot != nullptr || game_->notInPlay || game_->IsPaused()) return;
+  K_Launcher* launcher = game_->launcher;
+  const int loaded = launcher->GetLoadedColour();
+  if (loaded < 0) return;
+  float x = FindTarget(loaded);
+  if (x < 0) {
+    if (swapWait_ > 0) {
+      --swapWait_;
+    } else if (FindTarget(launcher->GetNextColour()) >= 0) {
+      game_->OnMouseDown(launcher->GetX(), 500, 2);  // swap to the colour that has a target
+      swapWait_ = 10;
+    }
+    return;
+  }
+  game_->OnMouseMove(x, 560);
+  if (std::fabs(launcher->GetX() - x) <= kAimSlack) {
+    game_->OnMouseDown(x, 500, 1);
+    if (game_->shot != nullptr) ++shots_;
+  }
+}
+
+void EnsureAnimationTable() {
+  if (!g_animations.empty()) return;
+  AddSharedAnimations();
+}
+
+K_BotRun PlayLevel(HGE* hge, K_Game* game, const char* levelPath, bool shoot, int maxFrames) {
+  EnsureAnimationTable();
+  K_BotRun run;
+  K_ChainBot bot(game);
+  g_run = &run;
+  g_runGame = game;
+  g_runBot = shoot ? &bot : nullptr;
+  game->SetEventCallback(&OnRunEvent);
+  game->LoadLevel(levelPath);
+  game->BeginPlay();
+  hge->System_SetState(HGE_FRAMEFUNC, &RunFrameUndrawn);
+  while (run.endEvent == 0 && run.frames < maxFrames) {
+    if (!hge->System_RunFrames(1)) break;
+    ++run.frames;
+  }
+  run.shots = bot.Shots();
+  g_run = nullptr;
+  g_runBot = nullptr;
+  g_runGame = nullptr;
+  game->SetEventCallback(nullptr);
+  return run;
+}

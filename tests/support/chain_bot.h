@@ -1,0 +1,39 @@
+// A simple player of the main mode for headless runs: it rolls the launcher under the nearest
+// bird of the loaded colour that a straight shot can reach and fires, and swaps colours when
+// only the next colour has a target. Frames run without drawing.
+#pragma once
+
+#include "platform/hge.h"
+
+class K_Game;
+
+struct K_BotRun {
+  int endEvent = 0;  // MSG_LEVEL_COMPLETE, MSG_LEVEL_LOST, or 0 when the frames ran out
+  int frames = 0;
+  int shots = 0;
+  bool cleared = false;  // MSG_LEVEL_CLEARED came
+};
+
+class K_ChainBot {
+ public:
+  explicit K_ChainBot(K_Game* game) : game_(game) {}
+  // One decision, taken before the frame runs.
+  void Step();
+  int Shots() const { return shots_; }
+
+ private:
+  // The x of the best target for the colour, or a negative value when there is none.
+  float FindTarget(int colour) const;
+
+  K_Game* game_;
+  int shots_ = 0;
+  int swapWait_ = 0;
+};
+
+// Fills the shared animation table once (the loading sequence does it in the game).
+void EnsureAnimationTable();
+
+// Loads the level file into the game, begins play and runs frames at the engine's fixed delta
+// (set by the caller) until the level is complete or lost, or `maxFrames` have run. With
+// `shoot` false nobody fires. The game's event callback is taken over for the run.
+K_BotRun PlayLevel(HGE* hge, K_Game* game, const char* levelPath, bool shoot, int maxFrames);
