@@ -52,7 +52,7 @@ void K_Game::NextLauncherColour() {
   }
   if (c >= kFirstSpecialKind) c = RandomLevelColour();
   launcher->LoadBird(launcher->GetNextColour());
-  launcher->SetNextColour(c);
+  if (c > 0) launcher->SetNextColour(c);  // a level without colours has none to offer
   FixLauncherColours();
 }
 
