@@ -87,6 +87,7 @@ void BM_MainModeFrame(benchmark::State& state) {
 
   g_benchGame = nullptr;
   delete game;
+  FreeObjectPools();
   ReleaseParticles();
   delete g_resources;
   g_resources = nullptr;

@@ -42,6 +42,7 @@ class LauncherTest : public ResourceTest {
   void TearDown() override {
     g_frameBody = nullptr;
     delete launcher;
+    FreeObjectPools();
     ReleaseParticles();
     ResourceTest::TearDown();
   }

@@ -55,6 +55,7 @@ class BakedLevelTest : public HeadlessEngine {
   void TearDown() override {
     g_shownGame = nullptr;
     delete game;
+    FreeObjectPools();
     if (g_resources != nullptr) {
       ReleaseParticles();
       delete g_resources;

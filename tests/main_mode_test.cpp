@@ -57,6 +57,7 @@ class MainModeTest : public ResourceTest {
   void TearDown() override {
     g_frameBody = nullptr;
     delete game;
+    FreeObjectPools();
     ReleaseParticles();
     ResourceTest::TearDown();
   }
