@@ -293,6 +293,7 @@ TEST_F(ChainTest, TheClosingPartsAfterAMatchMakeAComboWithItsMultiplierGemAndSou
   EXPECT_EQ(game->combo, 2);
   EXPECT_TRUE(game->chain.empty());
   EXPECT_TRUE(Played(SND_COMBO01));
+  EXPECT_FALSE(Played(SND_BIRDS_CONNECT));  // the touch made a run: no connecting sound
   // A combo drops a gem and shows the combo; the profile counts it once here.
   ASSERT_EQ(game->fallingItems.size(), 1u);
   EXPECT_EQ(game->fallingItems[0]->GetKind(), TEX_DIAMONDS);
@@ -794,6 +795,123 @@ TEST_F(ChainTest, BirdsPushedOutOfThePathStartWaitAndComeBackLastOutFirst) {
   ASSERT_TRUE(RunUntil([this] { return game->chain.size() == 2; }, 60));
   EXPECT_EQ(game->chain[1], second);
   EXPECT_EQ(game->birdsSpawned, spawned);  // coming back is not a new bird
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChainTest, TheBombBirdTakesTheBirdItHitsAndTheNeighboursTouchingIt) {
+  struct Case {
+    const char* name;
+    std::vector<float> positions;
+    int hit;
+    std::vector<int> left;  // indexes of the birds that stay
+  };
+  const Case cases[] = {
+      {"the head and one behind", {400, 360, 320}, 0, {2}},
+      {"the tail and one ahead", {400, 360, 320}, 2, {0}},
+      {"both neighbours within 42 px", {480, 440, 400, 360, 320}, 2, {0, 4}},
+      {"a neighbour 43 px away stays", {523, 483, 440, 400, 357, 317}, 3, {0, 1, 4, 5}},
+      {"the head is taken whatever the gap", {500, 400, 360}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (K_ChainBird* bird : game->chain) ReturnBird(bird);
+    game->chain.clear();
+    game->birdsToCome = 30;
+    game->combo = 3;
+    std::vector<K_ChainBird*> birds;
+    for (float p : c.positions) birds.push_back(AddBird(2, p));
+    K_ChainBird* bomb = Fire(BIRD_BOMB, birds[static_cast<size_t>(c.hit)]->x, 230);
+    const size_t pooled = g_birdPool.size();
+    g_events.clear();
+
+    game->OnShotHit(c.hit);
+    std::vector<K_ChainBird*> expected;
+    for (int k : c.left) expected.push_back(birds[static_cast<size_t>(k)]);
+    EXPECT_EQ(game->chain, expected);
+    EXPECT_EQ(game->shot, nullptr);
+    // Gone at once: back in the pool with the bomb, counting nothing.
+    EXPECT_EQ(g_birdPool.size(), pooled + (c.positions.size() - c.left.size()) + 1);
+    EXPECT_NE(std::find(g_birdPool.begin(), g_birdPool.end(), bomb), g_birdPool.end());
+    EXPECT_TRUE(game->dyingList.empty());
+    EXPECT_EQ(game->birdsToCome, 30);
+    EXPECT_EQ(game->combo, 0);
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_FLOAT_EQ(game->shakeProgress, 0);
+  }
+}
+
+TEST_F(ChainTest, ANewBirdEntersBehindTheTailOrDrawsATailOfItsKindBack) {
+  struct Case {
+    const char* name;
+    float tailPosition;
+    int tailKind;
+    float newPosition;
+    int newState;
+    bool tailWalksBack;
+  };
+  const Case cases[] = {
+      {"close behind, with the tail's movement", 70, 2, 30, 101, false},
+      {"a tail of its kind far ahead walks back to it", 120, 2, 0, 0, true},
+      {"a tail of another kind walks on", 120, 3, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (K_ChainBird* bird : game->chain) ReturnBird(bird);
+    game->chain.clear();
+    game->startCountdown = -10;
+    game->birdsToCome = 30;
+    game->levelColours = {2};
+    game->spawnColourBag.clear();
+    game->sameColourRunLeft = -1;
+    K_ChainBird* tail = AddBird(c.tailKind, c.tailPosition, 101, 1, 90);
+    tail->timer2 = 4;
+    game->SpawnBird();
+    ASSERT_EQ(game->chain.size(), 2u);
+    K_ChainBird* bird = game->chain[1];
+    EXPECT_EQ(bird->GetKind(), 2);
+    EXPECT_FLOAT_EQ(bird->pathPosition, c.newPosition);
+    EXPECT_EQ(bird->state, c.newState);
+    EXPECT_FLOAT_EQ(bird->speed, c.newState == 101 ? 90 : 70);
+    EXPECT_FLOAT_EQ(bird->timer2, c.newState == 101 ? 4 : bird->timer2);
+    EXPECT_EQ(tail->direction == -1 && tail->state == 0, c.tailWalksBack);
+  }
+}
+
+TEST_F(ChainTest, AGapBetweenColoursBrakesThePartAheadAndAGapOfOneColourClosesWithASound) {
+  // Different colours: the part ahead brakes and stands.
+  game->birdsToCome = 30;
+  K_ChainBird* head = AddBird(3, 500, 0, 1, 70);
+  AddBird(2, 440);
+  Frames(1);
+  EXPECT_EQ(head->state, 105);
+  Frames(10);
+  EXPECT_EQ(head->state, 104);
+  const float stood = head->pathPosition;
+  Frames(30);
+  EXPECT_FLOAT_EQ(head->pathPosition, stood);
+
+  // One colour: the part ahead walks back, touches, and the two brake together 40 px apart.
+  for (K_ChainBird* bird : game->chain) ReturnBird(bird);
+  game->chain.clear();
+  K_ChainBird* d = AddBird(3, 540);
+  K_ChainBird* a = AddBird(2, 500);
+  K_ChainBird* b = AddBird(2, 440);
+  AddBird(3, 400);
+  Frames(1);
+  EXPECT_EQ(a->state, 0);
+  EXPECT_EQ(a->direction, -1);
+  EXPECT_EQ(d->direction, -1);  // the bird touching it comes along
+  MarkSounds();
+  ASSERT_TRUE(RunUntil([&] { return a->state == 105; }, 120));
+  EXPECT_TRUE(Played(SND_BIRDS_CONNECT));  // two of a kind make no run
+  EXPECT_NEAR(PathDistance(a, b), 40, 1e-3f);
+  EXPECT_EQ(b->state, 105);
+  EXPECT_EQ(b->direction, -1);
+  EXPECT_TRUE(Progress().empty());
+  EXPECT_EQ(game->chain.size(), 4u);
 }
 
 }  // namespace
