@@ -109,6 +109,8 @@ class HGE {
   // The quit message: ends System_Start after the current frame. Safe from any thread.
   void System_PostQuit();
   void Release();
+  // True on the thread that initiated the engine (the one that may draw).
+  bool System_IsMainThread();
 
   // --- random numbers (any thread) ---
   void Random_Seed(int seed = 0);

@@ -171,6 +171,8 @@ void HGE::System_Shutdown() {
 
 void HGE::System_PostQuit() { impl->quit.store(true); }
 
+bool HGE::System_IsMainThread() { return impl->OnMainThread(); }
+
 bool HGE::System_Start() {
   if (!impl->initiated || !impl->frameFunc) return false;
   while (impl->RunOneFrame()) {

@@ -1,0 +1,90 @@
+#include "app/game_events.h"
+
+#include "app/app_globals.h"
+#include "app/level_picker.h"
+#include "engine/k_app_lock.h"
+#include "engine/k_app_state.h"
+#include "engine/k_engine.h"
+#include "engine/k_music_fader.h"
+#include "engine/k_profile_store.h"
+#include "engine/k_user_profile.h"
+#include "engine/k_window_manager.h"
+#include "game/k_igame.h"
+
+namespace {
+constexpr int kMusicGame = 1;
+constexpr int kCoins = 9;
+constexpr int kGems = 8;
+
+void SaveCurrentProfile() {
+  K_ProfileStore* store = K_ProfileStore::GetInstance();
+  store->Save(g_profileRecord, g_profileRecord.name);
+  K_ProfileStore::Release();
+}
+
+void BookProgress(const K_GameEvent& e) {
+  K_UserProfile& p = g_profileRecord;
+  const int i = e.counterIndex;
+  if (i == kCoins) {
+    p.levelScore += e.count;
+    p.totalScore += e.count;
+  } else if (i >= 0 && i <= kGems) {
+    p.levelBirds[i] += e.count;
+    p.levelScore += e.count * 10 * e.multiplier;
+    p.totalScore += e.count * 10 * e.multiplier;
+    if (e.multiplier > 1 && i != kGems) p.levelCombos += 1;
+    g_statColourCounts[i] = p.levelBirds[i];
+  }
+  // Other indices (a run of bomb birds) have no counter; the totals below still refresh.
+  g_statTotalScore = p.totalScore;
+  g_statCombos = p.levelCombos;
+  g_statLevelScore = p.levelScore;
+  // The head-up display takes the event's progress and the profile's counters once it exists.
+}
+}  // namespace
+
+void HandleGameEvent(const K_GameEvent& e) {
+  switch (e.id) {
+    case MSG_LEVEL_COMPLETE:
+      if (g_musicFader) g_musicFader->FadeOut(kMusicGame);
+      g_levelPicker.Draw();  // a new replayed level for the next start past the last level
+      g_profileRecord.level += 1;
+      if (g_windowManager)
+        if (K_IWindow* face = g_windowManager->GetWindow(WND_GAME_FACE)) face->Hide();
+      if (g_game) g_game->SetPaused(true);
+      if (g_windowManager) g_windowManager->Show(WND_STATISTICS);
+      g_profileRecord.OnLevelWon();
+      SaveCurrentProfile();
+      // The town window takes the new profile once it exists.
+      break;
+    case MSG_LEVEL_LOST:
+      if (g_musicFader) g_musicFader->FadeOut(kMusicGame);
+      // The yes/no window is put in its retry mode here once it exists.
+      g_profileRecord.OnLevelLost();
+      if (g_windowManager) g_windowManager->Show(WND_LOOS);
+      if (g_game) g_game->SetPaused(true);
+      SaveCurrentProfile();
+      break;
+    case MSG_GAME_PROGRESS:
+      BookProgress(e);
+      break;
+    case MSG_PLAY_STARTED:
+      if (g_windowManager) g_windowManager->Show(WND_GAME_FACE);
+      break;
+    case MSG_LEVEL_CLEARED:
+      if (g_windowManager) g_windowManager->Hide(WND_GAME_FACE);
+      break;
+    default:
+      break;
+  }
+}
+
+void OnGameEvent(K_GameEvent* event) {
+  if (!event) return;
+  if (g_hge && !g_hge->System_IsMainThread()) {
+    K_GameEvent copy = *event;
+    RunOnMainThread([copy] { HandleGameEvent(copy); });
+    return;
+  }
+  HandleGameEvent(*event);
+}

@@ -1,0 +1,146 @@
+#include "app/level_start.h"
+
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+#include "app/app_globals.h"
+#include "app/game_events.h"
+#include "app/level_picker.h"
+#include "app/start_up.h"
+#include "app/user_folder.h"
+#include "engine/k_app_lock.h"
+#include "engine/k_app_state.h"
+#include "engine/k_music_fader.h"
+#include "engine/k_preloader.h"
+#include "engine/k_resource_manager.h"
+#include "engine/k_settings.h"
+#include "engine/k_user_profile.h"
+#include "engine/k_utils.h"
+#include "engine/k_window_manager.h"
+#include "game/k_game.h"
+
+K_Game* g_mainGame = nullptr;
+K_IGame* g_miniGame = nullptr;
+std::atomic<bool> g_freshLevelStart{true};
+std::atomic<bool> g_isMainGameLevel{true};
+
+namespace {
+constexpr int kLastLevel = 122;
+constexpr int kMusicMenu = 0;
+constexpr int kMusicGame = 1;
+
+// A replayed level stored in the profile counts only when it is one the picker could draw.
+bool StoredReplayLevel(float stored, int* level) {
+  if (!std::isfinite(stored) || stored != std::floor(stored)) return false;
+  int n = int(stored);
+  if (!K_LevelPicker::IsReplayLevel(n)) return false;
+  *level = n;
+  return true;
+}
+}  // namespace
+
+int ChooseLevelNumber() {
+  int n = g_profileRecord.level;
+  if (n <= kLastLevel) return n;
+  int stored = 0;
+  if (g_profileRecord.continueSaved && StoredReplayLevel(g_profileRecord.randomLevel, &stored))
+    n = stored;
+  else
+    n = g_levelPicker.GetLevel();
+  g_profileRecord.randomLevel = float(n);
+  return n;
+}
+
+std::string LevelPath(int level) {
+  return GetWorkingDirectory() + "/source/maps/level" + std::to_string(level) + ".kelplvl";
+}
+
+K_IGame* GameForLevel(int level) {
+  if (level % 15 == 0 && g_miniGame) return g_miniGame;
+  return g_mainGame;
+}
+
+void StartLevelLoad() {
+  if (g_musicFader) g_musicFader->FadeOut(kMusicMenu);
+  // Only one worker runs at a time: the previous one has finished its work by now.
+  if (g_threadHandle.joinable()) g_threadHandle.join();
+  g_threadHandle = std::thread(LevelLoadThread);
+}
+
+int LevelLoadThread() {
+  {
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    if (g_preloader) g_preloader->PickRandomBird();
+    if (g_windowManager) g_windowManager->SetOverlayOpaque();  // windows come back out of black
+    if (g_preloader) g_preloader->FadeIn();
+    g_windowsReady = false;  // the frame now draws only the loading screen
+  }
+  StartLevel();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::lock_guard<std::recursive_mutex> hold(g_appLock);
+  if (g_preloader)
+    g_preloader->FadeOut();
+  else
+    g_windowsReady = true;
+  if (g_windowManager) {
+    if (g_freshLevelStart && g_isMainGameLevel) g_windowManager->Show(WND_THREE);
+    if (g_freshLevelStart) g_windowManager->Show(WND_START_GAME);
+  }
+  if (g_resources) {
+    g_resources->StopMusic(kMusicGame);
+    g_resources->StopMusic(kMusicMenu);
+  }
+  if (g_musicFader) g_musicFader->FadeIn(kMusicGame, true);
+  return 0;
+}
+
+void StartLevel() {
+  g_freshLevelStart = true;
+  g_isMainGameLevel = true;
+  const int n = ChooseLevelNumber();
+  const std::string path = LevelPath(n);
+  if (!g_mainGame) {
+    g_mainGame = new K_Game();
+    g_mainGame->SetEventCallback(OnGameEvent);
+    if (g_miniGame) g_miniGame->SetEventCallback(OnGameEvent);
+  }
+  // Head-up display (progress 0, counters) and the level intro's number: their windows
+  // take these when they exist.
+  K_IGame* game = GameForLevel(n);
+  g_isMainGameLevel = game == g_mainGame;
+  {
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    g_game = game;
+  }
+  game->LoadLevel(path.c_str());
+  game->SetLevel(n);
+  {
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    ResetStatistics();
+  }
+
+  bool restored = false;
+  if (g_profileRecord.continueSaved) {
+    std::string saved = UserFolderPath() + "/Save/" + g_settings.lastUser + ".sav";
+    restored = g_settings.HasLastUser() && game->LoadGame(saved.c_str());
+    if (restored) {
+      std::lock_guard<std::recursive_mutex> hold(g_appLock);
+      // The continue question (yes/no window in mode 4) shows here once it exists.
+      if (g_windowManager) g_windowManager->Show(WND_RESTART);
+      g_freshLevelStart = false;
+      for (int i = 0; i < K_UserProfile::kCounters; ++i)
+        g_statColourCounts[i] = g_profileRecord.levelBirds[i];
+      g_statLevelScore = g_profileRecord.levelScore;
+      g_statCombos = g_profileRecord.levelCombos;
+      g_statTotalScore = g_profileRecord.totalScore;
+    }
+    g_profileRecord.continueSaved = 0;
+  }
+  // A fresh start, also when a saved game would not load: the earlier attempt's counters go,
+  // so they are never banked twice.
+  if (!restored) g_profileRecord.OnLevelLost();
+  // Mouse input reaches the game only now that the level is wholly loaded.
+  g_inLevel = true;
+}

@@ -1,0 +1,27 @@
+// Starting a level on its own thread behind the loading screen, and the game objects that
+// play it.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+class K_Game;
+class K_IGame;
+
+extern K_Game* g_mainGame;     // made at the first level start, reused for every level
+extern K_IGame* g_miniGame;    // the variant mode for every fifteenth level, when present
+extern std::atomic<bool> g_freshLevelStart;  // false when a saved game was restored
+extern std::atomic<bool> g_isMainGameLevel;
+
+// Main thread: fades the menu music out and starts the level-load thread (joining the last
+// one first); returns at once.
+void StartLevelLoad();
+int LevelLoadThread();
+// On the level-load thread: picks the level and the game object and loads the level.
+void StartLevel();
+
+// The level file the profile's level stands for: past the last level, a replayed one.
+int ChooseLevelNumber();
+std::string LevelPath(int level);
+// The game object for a level number (the variant for multiples of 15).
+K_IGame* GameForLevel(int level);

@@ -1,0 +1,141 @@
+// Choosing the level to play, the mode for it, and what the level's events book.
+#include <set>
+#include <thread>
+
+#include "app/game_events.h"
+#include "app/level_picker.h"
+#include "app/level_start.h"
+#include "engine/k_app_lock.h"
+#include "engine/k_app_state.h"
+#include "engine/k_engine.h"
+#include "engine/k_user_profile.h"
+#include "support/test_env.h"
+
+namespace {
+
+class LevelStartTest : public HeadlessEngine {
+ protected:
+  void SetUp() override {
+    HeadlessEngine::SetUp();
+    g_hge = hge;
+    g_profileRecord.Reset();
+    g_levelPicker = K_LevelPicker();
+  }
+  void TearDown() override {
+    g_hge = nullptr;
+    HeadlessEngine::TearDown();
+  }
+};
+
+TEST_F(LevelStartTest, PickerDrawsEveryReplayLevelOnceBeforeRefilling) {
+  std::set<int> seen;
+  for (int i = 0; i < 77; ++i) {
+    g_levelPicker.Draw();
+    int n = g_levelPicker.GetLevel();
+    EXPECT_GE(n, 40);
+    EXPECT_LE(n, 122);
+    EXPECT_NE(n % 15, 0);
+    EXPECT_TRUE(seen.insert(n).second) << n << " drawn twice";
+  }
+  EXPECT_TRUE(g_levelPicker.Bag().empty());
+  g_levelPicker.Draw();  // refills
+  EXPECT_EQ(g_levelPicker.Bag().size(), 76u);
+}
+
+TEST_F(LevelStartTest, LevelNumberAndItsFile) {
+  g_profileRecord.level = 7;
+  EXPECT_EQ(ChooseLevelNumber(), 7);
+  EXPECT_EQ(LevelPath(7).substr(LevelPath(7).size() - 27), "/source/maps/level7.kelplvl");
+
+  // Past the last level a replayed one is drawn and kept in the profile.
+  g_profileRecord.level = 130;
+  int n = ChooseLevelNumber();
+  EXPECT_TRUE(K_LevelPicker::IsReplayLevel(n));
+  EXPECT_FLOAT_EQ(g_profileRecord.randomLevel, float(n));
+
+  // Continuing a saved game replays the same level, if the stored one is a valid replay.
+  struct Case { float stored; bool kept; } cases[] = {
+      {77, true}, {41, true}, {45, false}, {30, false}, {123, false}, {39, false}, {55.5f, false},
+  };
+  for (const Case& c : cases) {
+    g_profileRecord.continueSaved = 1;
+    g_profileRecord.randomLevel = c.stored;
+    int chosen = ChooseLevelNumber();
+    EXPECT_TRUE(K_LevelPicker::IsReplayLevel(chosen)) << c.stored;
+    if (c.kept) EXPECT_EQ(chosen, int(c.stored));
+    EXPECT_FLOAT_EQ(g_profileRecord.randomLevel, float(chosen));
+  }
+}
+
+K_GameEvent Progress(int index, int count, int multiplier) {
+  K_GameEvent e;
+  e.id = MSG_GAME_PROGRESS;
+  e.count = count;
+  e.multiplier = multiplier;
+  e.counterIndex = index;
+  e.progress = 0.5f;
+  return e;
+}
+
+TEST_F(LevelStartTest, ProgressEventsBookBirdsScoresAndCombos) {
+  g_profileRecord.totalScore = 1000;
+  struct Case {
+    K_GameEvent event;
+    int levelBirds0, levelBirds8, levelScore, totalScore, combos;
+  } cases[] = {
+      {Progress(0, 3, 1), 3, 0, 30, 1030, 0},     // plain match: 10 points a bird
+      {Progress(0, 4, 3), 7, 0, 150, 1150, 1},    // combo x3: one combo for the event
+      {Progress(8, 1, 10), 7, 1, 250, 1250, 1},   // a gem: 100 points, never a combo
+      {Progress(9, 25, 1), 7, 1, 275, 1275, 1},   // coins: scores only
+      {Progress(65, 3, 2), 7, 1, 275, 1275, 1},   // no counter for this index
+      {Progress(-1, 3, 2), 7, 1, 275, 1275, 1},
+  };
+  for (const Case& c : cases) {
+    HandleGameEvent(c.event);
+    SCOPED_TRACE(c.event.counterIndex);
+    EXPECT_EQ(g_profileRecord.levelBirds[0], c.levelBirds0);
+    EXPECT_EQ(g_profileRecord.levelBirds[8], c.levelBirds8);
+    EXPECT_EQ(g_profileRecord.levelScore, c.levelScore);
+    EXPECT_EQ(g_profileRecord.totalScore, c.totalScore);
+    EXPECT_EQ(g_profileRecord.levelCombos, c.combos);
+    EXPECT_EQ(g_statColourCounts[0], c.levelBirds0);
+    EXPECT_EQ(g_statColourCounts[8], c.levelBirds8);
+    EXPECT_EQ(g_statLevelScore, c.levelScore);
+    EXPECT_EQ(g_statTotalScore, c.totalScore);
+    EXPECT_EQ(g_statCombos, c.combos);
+  }
+  EXPECT_EQ(g_statColourCounts[9 - 1], 1);  // coins never reach a colour copy
+}
+
+TEST_F(LevelStartTest, WinningBanksTheLevelAndLosingTakesItsScoreBack) {
+  g_profileRecord.level = 5;
+  g_profileRecord.totalScore = 500;
+  HandleGameEvent(Progress(2, 3, 1));
+  K_GameEvent won;
+  won.id = MSG_LEVEL_COMPLETE;
+  HandleGameEvent(won);
+  EXPECT_EQ(g_profileRecord.level, 6);
+  EXPECT_EQ(g_profileRecord.bankedBirds[2], 3);
+  EXPECT_EQ(g_profileRecord.totalScore, 530);
+
+  HandleGameEvent(Progress(2, 6, 1));
+  EXPECT_EQ(g_profileRecord.totalScore, 590);
+  K_GameEvent lost;
+  lost.id = MSG_LEVEL_LOST;
+  HandleGameEvent(lost);
+  EXPECT_EQ(g_profileRecord.level, 6);
+  EXPECT_EQ(g_profileRecord.bankedBirds[2], 3);
+  EXPECT_EQ(g_profileRecord.totalScore, 530);
+  EXPECT_EQ(g_profileRecord.levelBirds[2], 0);
+}
+
+TEST_F(LevelStartTest, EventFromAWorkerIsBookedOnTheMainThread) {
+  K_GameEvent e = Progress(1, 2, 1);
+  std::thread worker([&] { OnGameEvent(&e); });
+  worker.join();
+  EXPECT_EQ(g_profileRecord.levelBirds[1], 0);  // not yet: it waits for the next frame
+  RunMainThreadCalls();
+  EXPECT_EQ(g_profileRecord.levelBirds[1], 2);
+}
+
+}  // namespace
