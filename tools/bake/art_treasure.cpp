@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art_textures.h"
+#include "palette.h"
 
 namespace art {
 
@@ -18,11 +19,11 @@ struct GemLook {
 
 // 1 ruby (round), 2 emerald (square step cut), 3 sapphire (tall hexagon), 4 amethyst
 // (rhombus), 5 topaz (triangle): shape tells them apart, not only colour.
-const GemLook kGems[5] = {{0xe8283c, 8, 1.0},
-                          {0x22c45a, 4, 1.0},
-                          {0x2f6de0, 6, 1.25},
-                          {0xa548e0, 4, 1.35},
-                          {0xffc21a, 3, 1.0}};
+const GemLook kGems[5] = {{kGemRgb[1], 8, 1.0},
+                          {kGemRgb[2], 4, 1.0},
+                          {kGemRgb[3], 6, 1.25},
+                          {kGemRgb[4], 4, 1.35},
+                          {kGemRgb[5], 3, 1.0}};
 
 void DrawGem(cairo_t* cr, int kind, double cx, double cy, double phase) {
   const GemLook& g = kGems[kind - 1];

@@ -9,14 +9,13 @@
 #include <string>
 
 #include "effects.h"
+#include "palette.h"
 
 namespace {
 
 // The bird colours 1..8, as the chain, the badges and the counters show them.
 constexpr unsigned kBirdRgb[9] = {0, 0xFFFE65, 0xFF1B1B, 0x00FF33, 0x33FFFF,
                                   0x996600, 0x3496CB, 0xFFFFFF, 0x000000};
-// The gems 1..5.
-constexpr unsigned kGemRgb[6] = {0, 0xFF3048, 0x3C78FF, 0x30FF70, 0xC848FF, 0xFFE030};
 
 // Where the effects go, and whether every one of them got there.
 struct EffectWriter {
