@@ -62,6 +62,8 @@ class FakeGame : public K_IGame {
 
 // The whole flow through the real router and handler, with every window a stand-in under its
 // real id and name, a private user folder and a fake current game.
+int levelStarts = 0;  // level starts the flow asked for
+
 class GameFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,8 +85,11 @@ class GameFlowTest : public ::testing::Test {
     game = new FakeGame(&log);
     g_game = game;
     g_inLevel = true;
+    levelStarts = 0;
+    SetLevelStarter([] { ++levelStarts; });
   }
   void TearDown() override {
+    SetLevelStarter(nullptr);
     delete g_windowManager;
     g_windowManager = nullptr;
     g_game = nullptr;
@@ -253,6 +258,7 @@ TEST_F(GameFlowTest, TheFirstPlayShowsTheIntroAndHowToPlayBeforeTheLevelTheSecon
   Send(WND_MENU, MSG_PLAY);
   EXPECT_THAT(g_windowManager->GetStack(), IsEmpty());
   EXPECT_THAT(log, ElementsAre("0:Hide"));  // no intro: the level starts
+  EXPECT_EQ(levelStarts, 2);
 }
 
 TEST_F(GameFlowTest, TheLevelIntroClosingStartsTheCountdown) {
@@ -330,6 +336,7 @@ TEST_F(GameFlowTest, RestartingDropsTheLevelsBirdsAndScoreBeforeTheLevelReloads)
   EXPECT_FALSE(g_inLevel);
   EXPECT_THAT(log, Contains("game:ClearLevel"));
   EXPECT_FALSE(Shown(WND_GAME_FACE));
+  EXPECT_EQ(levelStarts, 1);  // the same level again
 }
 
 TEST_F(GameFlowTest, TheStatisticsCloseLeavesTheLevelForTheTown) {

@@ -62,7 +62,9 @@ TEST_F(LevelStartTest, LevelNumberAndItsFile) {
     g_profileRecord.randomLevel = c.stored;
     int chosen = ChooseLevelNumber();
     EXPECT_TRUE(K_LevelPicker::IsReplayLevel(chosen)) << c.stored;
-    if (c.kept) EXPECT_EQ(chosen, int(c.stored));
+    if (c.kept) {
+      EXPECT_EQ(chosen, int(c.stored));
+    }
     EXPECT_FLOAT_EQ(g_profileRecord.randomLevel, float(chosen));
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_globals.h"
+#include "app/level_start.h"
 #include "app/settings_file.h"
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
@@ -18,6 +19,12 @@
 #include "engine/k_window_manager.h"
 #include "engine/k_window_ops.h"
 #include "game/k_igame.h"
+
+namespace {
+K_LevelStarter g_levelStarter = StartLevelLoad;
+}  // namespace
+
+void SetLevelStarter(K_LevelStarter starter) { g_levelStarter = starter ? starter : StartLevelLoad; }
 
 namespace {
 
@@ -135,7 +142,7 @@ void OnAppMessage(K_GuiEvent* event) {
       break;
     case MSG_START_LEVEL:
       Hide(WND_MENU);
-      // Level start: StartLevelLoad() fades the menu music out and loads the profile's level.
+      g_levelStarter();
       break;
     case MSG_TOGGLE_PAUSE:
       if (g_game) g_game->SetPaused(!g_game->IsPaused());
@@ -149,7 +156,7 @@ void OnAppMessage(K_GuiEvent* event) {
       g_profileRecord.OnLevelLost();
       LeaveLevel();
       Hide(WND_GAME_FACE);
-      // Level start: StartLevelLoad() loads the same level again.
+      g_levelStarter();
       break;
     case MSG_SAVE_GAME:
       g_profileRecord.continueSaved = 1;

@@ -1,5 +1,7 @@
 #include "app/level_picker.h"
 
+#include <cstddef>
+
 #include "engine/k_engine.h"
 
 K_LevelPicker g_levelPicker;

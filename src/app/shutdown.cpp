@@ -1,6 +1,7 @@
 #include "app/shutdown.h"
 
 #include "app/app_globals.h"
+#include "app/level_start.h"
 #include "app/settings_file.h"
 #include "engine/k_app_state.h"
 #include "engine/k_cursor.h"
@@ -11,6 +12,7 @@
 #include "engine/k_profile_store.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_window_manager.h"
+#include "game/k_game.h"
 #include "game/k_object_pools.h"
 
 void Shutdown() {
@@ -25,7 +27,10 @@ void Shutdown() {
   g_windowManager = nullptr;
   delete g_resources;
   g_resources = nullptr;
-  // Game objects: delete g_mainGame and g_miniGame.
+  delete g_mainGame;
+  g_mainGame = nullptr;
+  delete g_miniGame;
+  g_miniGame = nullptr;
   g_game = nullptr;
   ReleaseParticles();
   // Town: ReleaseTown().
