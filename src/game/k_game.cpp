@@ -271,6 +271,7 @@ void K_Game::ClearLevel() {
   for (K_BezierPath* segment : pathSegments) delete segment;
   pathSegments.clear();
   ReleaseAllBirds(chain);  // tail first
+  unresolvedMatches.clear();  // their birds have just gone back
   ReleaseAllBirds(fallingItems);
   for (K_BonusIcon* icon : bonusSymbols) FreeBonusIcon(icon);
   bonusSymbols.clear();
