@@ -10,7 +10,10 @@
 #include "engine/k_animation_table.h"
 #include "engine/k_app_state.h"
 #include "engine/k_bezier_path.h"
+#include "engine/k_effect_ids.h"
 #include "engine/k_effect_table.h"
+#include "engine/k_object.h"
+#include "engine/k_particle_list.h"
 #include "engine/k_engine.h"
 #include "engine/k_path_points.h"
 #include "game/k_chain_bird.h"
@@ -290,6 +293,65 @@ TEST_F(MainModeTest, NoSlowMotionWhileAnotherColourOrBirdsToComeRemain) {
     }
     EXPECT_EQ(game->shot, nullptr);
   }
+}
+
+TEST_F(MainModeTest, KnockedAwayShotTakesOffAndIsReleasedOffTheField) {
+  LoadStraightLevel();
+  StartPlay();
+  game->cellGrid.Set(20, 10, 2);
+  game->OnMouseDown(400, 300, 1);
+  Frames(40);
+  ASSERT_EQ(game->dyingList.size(), 1u);
+  K_ChainBird* knocked = game->dyingList.front();
+  ASSERT_NE(knocked->effect, nullptr);  // its star trail, drawn by the particle list
+  EXPECT_EQ(knocked->effect->active, 1);
+  const size_t pooled = g_birdPool.size();
+  bool tookOff = false;
+  for (int i = 0; i < 900 && !game->dyingList.empty(); ++i) {
+    Frames(1);
+    tookOff = tookOff || (!game->dyingList.empty() && knocked->GetAnimationId() == 12);
+  }
+  EXPECT_TRUE(tookOff);
+  EXPECT_TRUE(game->dyingList.empty());
+  EXPECT_EQ(g_birdPool.size(), pooled + 1);
+  EXPECT_EQ(knocked->effect, nullptr);
+}
+
+TEST_F(MainModeTest, CoreFlyingToTheLauncherTurnsItsBirdIntoACannonball) {
+  LoadStraightLevel();
+  StartPlay();
+  K_Emitter* core = game->particles->Spawn(FX_CORE_FLY, 0);
+  ASSERT_NE(core, nullptr);
+  core->x = 100;
+  core->y = 100;
+  game->AddTimedEffect(core);
+  EXPECT_EQ(core->active, 0);
+  Frames(20);  // halfway after a third of a second
+  EXPECT_NEAR(core->x, 100 + 0.5f * (game->launcher->GetX() - 100), 1.0f);
+  EXPECT_NE(game->launcher->GetLoadedBird()->GetFrame(), K_Game::kCannonballFrame);
+  Frames(21);
+  EXPECT_TRUE(game->timedEffects.empty());
+  EXPECT_EQ(game->launcher->GetLoadedBird()->GetFrame(), K_Game::kCannonballFrame);
+}
+
+TEST_F(MainModeTest, DecorationsTakeTheCameraAndTheirLayer) {
+  LevelFixture f;
+  f.Record(4, {0, 200, 800, 200, 266, 200, 533, 200})
+      .Record(2, {10, 3, 0, 0.5, 0.5, 100, 50, 0, 1, 0})
+      .Record(2, {10, 4, 0, 1, 1, 300, 400, 1, 2, 0});
+  game->LoadLevel(f.Write((work / "decor.kelplvl").string()).c_str());
+  ASSERT_EQ(game->decorationsBehind.size(), 1u);
+  ASSERT_EQ(game->decorationsFront.size(), 1u);
+  Frames(1);  // drawn at zoom 3 with the bottom centre kept
+  const K_Object* behind = game->decorationsBehind[0].object;
+  EXPECT_FLOAT_EQ(behind->GetScaleX(), 1.5f);
+  EXPECT_FLOAT_EQ(behind->GetX(), 100 * 3 - 800);
+  EXPECT_FLOAT_EQ(behind->GetY(), 50 * 3 - 1200);
+  EXPECT_FLOAT_EQ(game->decorationsFront[0].object->GetScaleY(), 3);
+  const size_t pooled = g_decorPool.size();
+  game->ClearLevel();
+  EXPECT_TRUE(game->decorationsBehind.empty());
+  EXPECT_EQ(g_decorPool.size(), pooled + 2);
 }
 
 TEST_F(MainModeTest, ShakeOfOneHundredSwingsFourTimesAndComesToRest) {
