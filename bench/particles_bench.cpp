@@ -78,21 +78,10 @@ void BM_ParticlesStepAndBuildQuads(benchmark::State& state) {
 }
 BENCHMARK(BM_ParticlesStepAndBuildQuads)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-HGE* StartHeadless() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  HGE* hge = hgeCreate(HGE_VERSION);
-  hge->System_SetState(HGE_USESOUND, false);
-  hge->System_SetState(HGE_FRAMEFUNC, +[]() { return false; });
-  if (!hge->System_Initiate()) std::abort();
-  hge->System_SetFixedDelta(kDt);
-  return hge;
-}
-
 // The whole cost a player's frame pays: stepped and drawn through the engine, in a scene.
 void BM_ParticlesThroughTheEngine(benchmark::State& state) {
   const int count = int(state.range(0));
-  HGE* hge = StartHeadless();
+  HGE* hge = StartHeadlessEngine(false);
   {
     PyroParticles::CGraphics_HGE adaptor(hge);
     Crowd crowd(&adaptor, count);
@@ -111,14 +100,13 @@ void BM_ParticlesThroughTheEngine(benchmark::State& state) {
     }
     Report(state, count);
   }
-  hge->System_Shutdown();
-  hge->Release();
+  StopHeadlessEngine(hge);
 }
 BENCHMARK(BM_ParticlesThroughTheEngine)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Ten baked effects as the game runs them: spawned on a list, updated and drawn each frame.
 void BM_TenBakedEffectsOnAList(benchmark::State& state) {
-  HGE* hge = StartHeadless();
+  HGE* hge = StartHeadlessEngine(false);
   g_hge = hge;
   LoadParticles();
   {
@@ -150,8 +138,7 @@ void BM_TenBakedEffectsOnAList(benchmark::State& state) {
   }
   ReleaseParticles();
   g_hge = nullptr;
-  hge->System_Shutdown();
-  hge->Release();
+  StopHeadlessEngine(hge);
 }
 BENCHMARK(BM_TenBakedEffectsOnAList)->Unit(benchmark::kMillisecond);
 

@@ -9,24 +9,8 @@
 
 namespace {
 
-HGE* StartHeadless() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  HGE* hge = hgeCreate(HGE_VERSION);
-  hge->System_SetState(HGE_USESOUND, false);
-  hge->System_SetState(HGE_FRAMEFUNC, +[]() { return false; });
-  if (!hge->System_Initiate()) std::abort();
-  hge->System_SetFixedDelta(1.0f / 60.0f);
-  return hge;
-}
-
-void Stop(HGE* hge) {
-  hge->System_Shutdown();
-  hge->Release();
-}
-
 void BM_TexturedAlphaQuads(benchmark::State& state) {
-  HGE* hge = StartHeadless();
+  HGE* hge = StartHeadlessEngine(false);
   std::string png = MakePng(64, 64, 0x80FF8040);
   HTEXTURE tex = hge->Texture_Load(png.data(), DWORD(png.size()));
   const int perScene = 1000;
@@ -53,7 +37,7 @@ void BM_TexturedAlphaQuads(benchmark::State& state) {
   state.counters["quads/s"] =
       benchmark::Counter(double(state.iterations()) * perScene, benchmark::Counter::kIsRate);
   hge->Texture_Free(tex);
-  Stop(hge);
+  StopHeadlessEngine(hge);
 }
 BENCHMARK(BM_TexturedAlphaQuads)->Unit(benchmark::kMillisecond);
 
@@ -68,10 +52,10 @@ bool ClearOnly() {
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
-  HGE* hge = StartHeadless();
+  HGE* hge = StartHeadlessEngine(false);
   hge->System_SetState(HGE_FRAMEFUNC, &ClearOnly);
   for (auto _ : state) hge->System_RunFrames(1);
-  Stop(hge);
+  StopHeadlessEngine(hge);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 

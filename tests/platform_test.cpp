@@ -10,6 +10,7 @@
 #include "platform/hge_impl.h"
 #include "platform/hge_sprite.h"
 #include "support/test_env.h"
+#include "support/wav_fixture.h"
 
 namespace {
 
@@ -37,23 +38,6 @@ void ExpectColour(DWORD actual, int r, int g, int b, int tolerance = 3) {
   EXPECT_NEAR(int(GETR(actual)), r, tolerance) << std::hex << actual;
   EXPECT_NEAR(int(GETG(actual)), g, tolerance) << std::hex << actual;
   EXPECT_NEAR(int(GETB(actual)), b, tolerance) << std::hex << actual;
-}
-
-// A mono 16-bit WAV of `seconds` of a square wave; the mixer decodes it like an Ogg stream.
-std::string MakeWav(float seconds) {
-  const int rate = 22050;
-  int samples = int(seconds * rate);
-  std::string out;
-  auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF); };
-  auto put16 = [&](uint16_t v) { out += char(v & 0xFF); out += char(v >> 8); };
-  out += "RIFF";
-  put32(uint32_t(36 + samples * 2));
-  out += "WAVEfmt ";
-  put32(16); put16(1); put16(1); put32(rate); put32(rate * 2); put16(2); put16(16);
-  out += "data";
-  put32(uint32_t(samples * 2));
-  for (int i = 0; i < samples; ++i) put16(uint16_t((i / 50) % 2 ? 8000 : -8000));
-  return out;
 }
 
 }  // namespace

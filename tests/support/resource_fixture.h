@@ -7,6 +7,7 @@
 
 #include "engine/k_resource_manager.h"
 #include "support/test_env.h"
+#include "support/wav_fixture.h"
 
 class ResourceTest : public HeadlessEngine {
  protected:
@@ -30,5 +31,3 @@ class ResourceTest : public HeadlessEngine {
 // The packed form of a PNG: its first 12 bytes replaced by a block starting with '1'.
 std::string PackPng(const std::string& png);
 
-// A mono 16-bit WAV of `seconds` of a square wave (the mixer decodes it like an Ogg stream).
-std::string MakeWav(float seconds);

@@ -65,22 +65,29 @@ bool DefaultFrame() {
 }
 }  // namespace
 
-void HeadlessEngine::SetUp() {
+HGE* StartHeadlessEngine(bool sound) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  hge = hgeCreate(HGE_VERSION);
+  HGE* hge = hgeCreate(HGE_VERSION);
   hge->System_SetState(HGE_WINDOWED, true);
-  hge->System_SetState(HGE_USESOUND, true);
+  hge->System_SetState(HGE_USESOUND, sound);
   hge->System_SetState(HGE_TITLE, "Nestwick test");
   hge->System_SetState(HGE_FRAMEFUNC, &DefaultFrame);
-  ASSERT_TRUE(hge->System_Initiate());
+  if (!hge->System_Initiate()) std::abort();
   hge->System_SetFixedDelta(1.0f / 60.0f);
+  return hge;
 }
+
+void StopHeadlessEngine(HGE* hge) {
+  hge->System_Shutdown();
+  hge->Release();
+}
+
+void HeadlessEngine::SetUp() { hge = StartHeadlessEngine(true); }
 
 void HeadlessEngine::TearDown() {
   if (!hge) return;
-  hge->System_Shutdown();
-  hge->Release();
+  StopHeadlessEngine(hge);
   hge = nullptr;
 }
 
