@@ -77,20 +77,15 @@ TEST_F(BakedLevelTest, MidPlayScreenshot) {
   for (int i = 0; i < 600 && game->notInPlay; ++i) Frames(1);
   ASSERT_FALSE(game->notInPlay) << "the intro sweep never reached the path end";
 
-  // Birds stand along the first part of the path in runs of the level's colours.
-  for (int i = 0; i < 24; ++i) {
-    K_ChainBird* bird = TakeBird();
-    bird->SetColour(game->levelColours[size_t(i / 3) % game->levelColours.size()]);
-    SetBirdAnimation(bird, 1, 1, 1);
-    bird->pathPosition = 1000.0f - 40.0f * float(i);
-    game->chain.push_back(bird);
-  }
-  Frames(1);
+  // The chain walks in on its own.
+  Frames(240);
+  ASSERT_GE(game->chain.size(), 6u);
   game->OnMouseMove(300, 0);
   Frames(10);
   game->OnMouseDown(300, 300, 1);
   ASSERT_NE(game->shot, nullptr);
-  game->SpawnScoreBurst(game->chain[12]->x, game->chain[12]->y + 15, game->chain[12]->GetKind());
+  const K_ChainBird* near = game->chain[game->chain.size() / 2];
+  game->SpawnScoreBurst(near->x, near->y + 15, near->GetKind());
   Frames(20);
   ASSERT_NE(game->shot, nullptr);
   EXPECT_LT(game->shot->y, 560);
