@@ -915,3 +915,46 @@ TEST_F(ChainTest, AGapBetweenColoursBrakesThePartAheadAndAGapOfOneColourClosesWi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChainTest, RemovedBirdsReleaseTheirBonusSymbolsUnlessTheRunEndsTheLevel) {
+  struct Case {
+    const char* name;
+    int birdsToCome;
+    bool withNeighbours;
+    size_t symbols;
+  };
+  const Case cases[] = {
+      {"birds still to come", 30, true, 2},
+      {"the goal reached, birds left in the chain", 3, true, 2},
+      {"the run takes the last birds of the goal", 3, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (K_ChainBird* bird : game->chain) ReturnBird(bird);
+    game->chain.clear();
+    for (K_BonusIcon* icon : game->bonusSymbols) FreeBonusIcon(icon);
+    game->bonusSymbols.clear();
+    game->birdsToCome = c.birdsToCome;
+    if (c.withNeighbours) AddBird(3, 520);
+    K_ChainBird* a = AddBird(8, 480);
+    AddBird(8, 440);
+    K_ChainBird* b = AddBird(8, 400);
+    if (c.withNeighbours) AddBird(3, 360);
+    a->SetBonus(BONUS_PAUSE);
+    b->SetBonus(BONUS_AIM);
+    game->ResolveMatch(c.withNeighbours ? 2 : 1);
+    ASSERT_EQ(game->bonusSymbols.size(), c.symbols);
+    for (K_BonusIcon* icon : game->bonusSymbols) {
+      EXPECT_FLOAT_EQ(icon->iconScaleX, 0.2f);
+      EXPECT_EQ(icon->GetColor(), 0xFFFFFFFFu);  // colour 8 is shown white, not black
+    }
+    if (c.symbols > 0) {
+      EXPECT_FLOAT_EQ(game->bonusSymbols[0]->a, a->x);
+      EXPECT_FLOAT_EQ(game->bonusSymbols[1]->b, b->y);
+    }
+  }
+}
+
+}  // namespace

@@ -143,6 +143,9 @@ bool K_Game::RemoveColourRun(int first, int last) {
   int runColour = -1;
   K_Point matchPoint(0, 0);
   const float t = EngineTime();
+  // A run that ends the level hands out nothing: judged by what is left after the whole run,
+  // so the run's first birds do not release bonuses its last bird makes pointless.
+  const bool leavesSomething = birdsToCome - size > 0 || size < static_cast<int>(chain.size());
 
   for (int k = first; k <= last; ++k) {
     K_ChainBird* bird = chain[static_cast<size_t>(k)];
@@ -156,7 +159,7 @@ bool K_Game::RemoveColourRun(int first, int last) {
     ++birdsDestroyed;
     if (bonusEveryN != 0 && birdsDestroyed % bonusEveryN == 0) giveBonus = true;
     const int b = bird->GetBonus();
-    if (b >= 0 && b < kBonusKinds && (birdsToCome > 0 || size < static_cast<int>(chain.size()))) {
+    if (b >= 0 && b < kBonusKinds && leavesSomething) {
       bonusFlags[b] = true;
       K_BonusIcon* icon = TakeBonusIcon();
       icon->SetBonusKind(b);
@@ -177,7 +180,6 @@ bool K_Game::RemoveColourRun(int first, int last) {
   const int firstKind = chain[static_cast<size_t>(first)]->GetKind();
   RaiseProgress(GoalProgress(), size, combo, firstKind - 1);
 
-  const bool leavesSomething = birdsToCome > 0 || size < static_cast<int>(chain.size());
   const K_ChainBird* middle = chain[static_cast<size_t>(first + size / 2)];
   if (leavesSomething) {
     ShowText(0, 1, 10 * size, middle->x, middle->y);
