@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Starts ./nestwick (ctest runs from the build folder) in `workDir` with the user folder under
-// `dataHome`, lets it run, sends SIGTERM and returns its wait status.
+// `dataHome`, lets it run for `runFor` once it is up, sends SIGTERM and returns its wait status.
 int RunGame(const fs::path& workDir, const fs::path& dataHome, std::chrono::milliseconds runFor,
             const std::vector<std::string>& args = {}) {
   const std::string program = (fs::current_path() / "nestwick").string();
@@ -31,6 +31,15 @@ int RunGame(const fs::path& workDir, const fs::path& dataHome, std::chrono::mill
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
     _exit(98);
+  }
+  // Count from the moment the program is up (its signal handlers are in place by the time it
+  // logs "StartLoaded"), however slowly a loaded machine starts it.
+  const fs::path log = workDir / "log.log";
+  const std::string before = fs::exists(log) ? ReadFile(log) : "";
+  for (int i = 0; i < 600; ++i) {
+    const std::string now = fs::exists(log) ? ReadFile(log) : "";
+    if (now != before && now.find("StartLoaded") != std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   std::this_thread::sleep_for(runFor);
   kill(pid, SIGTERM);
