@@ -41,19 +41,8 @@ void BM_TexturedAlphaQuads(benchmark::State& state) {
 }
 BENCHMARK(BM_TexturedAlphaQuads)->Unit(benchmark::kMillisecond);
 
-bool ClearOnly() {
-  HGE* hge = hgeCreate(HGE_VERSION);
-  if (hge->Gfx_BeginScene()) {
-    hge->Gfx_Clear(0);
-    hge->Gfx_EndScene();
-  }
-  hge->Release();
-  return false;
-}
-
 void BM_EmptyFrame(benchmark::State& state) {
-  HGE* hge = StartHeadlessEngine(false);
-  hge->System_SetState(HGE_FRAMEFUNC, &ClearOnly);
+  HGE* hge = StartHeadlessEngine(false);  // its frame only clears the screen
   for (auto _ : state) hge->System_RunFrames(1);
   StopHeadlessEngine(hge);
 }
