@@ -91,19 +91,19 @@ bool Rasterise(FT_Glyph glyph, Coverage& out) {
   return true;
 }
 
-bool RenderGlyphs(const FontSpec& spec, std::vector<Glyph>& glyphs) {
+bool RenderGlyphs(const FontSpec& style, std::vector<Glyph>& glyphs) {
   FtLibrary ft;
   FT_Face face = nullptr;
-  std::string path = std::string(kFontDir) + spec.face;
+  std::string path = std::string(kFontDir) + style.face;
   if (!ft.lib || FT_New_Face(ft.lib, path.c_str(), 0, &face) != 0) {
     std::fprintf(stderr, "bake: cannot open font %s\n", path.c_str());
     return false;
   }
-  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.pixelSize));
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(style.pixelSize));
   FT_Stroker stroker = nullptr;
-  if (spec.outline > 0) {
+  if (style.outline > 0) {
     FT_Stroker_New(ft.lib, &stroker);
-    FT_Stroker_Set(stroker, spec.outline * 64, FT_STROKER_LINECAP_ROUND,
+    FT_Stroker_Set(stroker, style.outline * 64, FT_STROKER_LINECAP_ROUND,
                    FT_STROKER_LINEJOIN_ROUND, 0);
   }
   bool ok = true;
@@ -111,14 +111,14 @@ bool RenderGlyphs(const FontSpec& spec, std::vector<Glyph>& glyphs) {
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
     if (code == 0xAD) index = FT_Get_Char_Index(face, '-');  // the soft hyphen shows as one
     if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) {
-      std::fprintf(stderr, "bake: %s lacks character 0x%02X\n", spec.face, code);
+      std::fprintf(stderr, "bake: %s lacks character 0x%02X\n", style.face, code);
       ok = false;
       continue;
     }
     Glyph g;
     g.code = code;
     // The outline widens every letter, so it also widens the step to the next one.
-    g.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6) + spec.outline;
+    g.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6) + style.outline;
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(face->glyph, &shape) != 0) {
       ok = false;
@@ -143,10 +143,10 @@ bool RenderGlyphs(const FontSpec& spec, std::vector<Glyph>& glyphs) {
 
 // Shifts every glyph right by half the outline so the border starts at the pen position,
 // and measures the ink box with a one-pixel clear margin inside the cell.
-void Measure(const FontSpec& spec, std::vector<Glyph>& glyphs, int& ascent, int& descent) {
+void Measure(const FontSpec& style, std::vector<Glyph>& glyphs, int& ascent, int& descent) {
   ascent = descent = 0;
   for (Glyph& g : glyphs) {
-    int shift = spec.outline / 2;
+    int shift = style.outline / 2;
     g.fill.left += shift;
     g.border.left += shift;
     bool ink = false;
@@ -226,11 +226,11 @@ std::string CharName(int code) {
   return buf;
 }
 
-bool BakeFont(const BakeContext& ctx, const FontSpec& spec) {
+bool BakeFont(const BakeContext& ctx, const FontSpec& style) {
   std::vector<Glyph> glyphs;
-  if (!RenderGlyphs(spec, glyphs)) return false;
+  if (!RenderGlyphs(style, glyphs)) return false;
   int ascent = 0, descent = 0;
-  Measure(spec, glyphs, ascent, descent);
+  Measure(style, glyphs, ascent, descent);
   const int lineHeight = ascent + descent;
   const int gap = 2;  // clear pixels between cells, so filtering never bleeds in a neighbour
 
@@ -238,7 +238,7 @@ bool BakeFont(const BakeContext& ctx, const FontSpec& spec) {
   int x = gap, y = gap;
   for (Glyph& g : glyphs) {
     int w = g.x1 - g.x0;
-    if (x + w + gap > spec.pageWidth) {
+    if (x + w + gap > style.pageWidth) {
       x = gap;
       y += lineHeight + gap;
     }
@@ -251,8 +251,8 @@ bool BakeFont(const BakeContext& ctx, const FontSpec& spec) {
   while (pageHeight < used) pageHeight *= 2;
 
   // Clear pixels carry the border (or fill) colour, so scaled glyphs get no dark fringe.
-  uint32_t clearRgb = spec.outline > 0 ? spec.outlineColour : spec.fillTop;
-  std::vector<uint8_t> page(static_cast<size_t>(spec.pageWidth) * pageHeight * 4);
+  uint32_t clearRgb = style.outline > 0 ? style.outlineColour : style.fillTop;
+  std::vector<uint8_t> page(static_cast<size_t>(style.pageWidth) * pageHeight * 4);
   for (size_t i = 0; i < page.size(); i += 4) {
     page[i] = (clearRgb >> 16) & 0xFF;
     page[i + 1] = (clearRgb >> 8) & 0xFF;
@@ -263,7 +263,7 @@ bool BakeFont(const BakeContext& ctx, const FontSpec& spec) {
     int w = g.x1 - g.x0;
     for (int row = 0; row < lineHeight; ++row) {
       int gy = ascent - row;  // height above the baseline
-      uint32_t fillRgb = Lerp(spec.fillTop, spec.fillBottom,
+      uint32_t fillRgb = Lerp(style.fillTop, style.fillBottom,
                               static_cast<double>(row) / std::max(1, lineHeight - 1));
       for (int col = 0; col < w; ++col) {
         int gx = g.x0 + col;
@@ -271,10 +271,10 @@ bool BakeFont(const BakeContext& ctx, const FontSpec& spec) {
         double ba = g.border.At(gx, gy) / 255.0;
         double alpha = fa + ba * (1 - fa);
         if (alpha <= 0) continue;
-        uint8_t* px = &page[(static_cast<size_t>(g.pageY + row) * spec.pageWidth + g.pageX + col) * 4];
+        uint8_t* px = &page[(static_cast<size_t>(g.pageY + row) * style.pageWidth + g.pageX + col) * 4];
         for (int ch = 0; ch < 3; ++ch) {
           int shift = 16 - 8 * ch;
-          double fc = (fillRgb >> shift) & 0xFF, bc = (spec.outlineColour >> shift) & 0xFF;
+          double fc = (fillRgb >> shift) & 0xFF, bc = (style.outlineColour >> shift) & 0xFF;
           px[ch] = static_cast<uint8_t>((fc * fa + bc * ba * (1 - fa)) / alpha + 0.5);
         }
         px[3] = static_cast<uint8_t>(alpha * 255 + 0.5);
@@ -282,12 +282,12 @@ bool BakeFont(const BakeContext& ctx, const FontSpec& spec) {
     }
   }
 
-  std::string pageName = std::string(spec.name) + ".png";
-  if (!WritePng(BakePath(ctx, "fonts/" + pageName), spec.pageWidth, pageHeight, page)) {
+  std::string pageName = std::string(style.name) + ".png";
+  if (!WritePng(BakePath(ctx, "fonts/" + pageName), style.pageWidth, pageHeight, page)) {
     std::fprintf(stderr, "bake: cannot write font page %s\n", pageName.c_str());
     return false;
   }
-  std::string fntPath = BakePath(ctx, std::string("fonts/") + spec.name + ".fnt");
+  std::string fntPath = BakePath(ctx, std::string("fonts/") + style.name + ".fnt");
   std::FILE* f = std::fopen(fntPath.c_str(), "wb");
   if (!f) return false;
   std::fprintf(f, "[HGEFONT]\n\nBitmap=%s\n\n", pageName.c_str());
@@ -303,6 +303,6 @@ bool BakeFont(const BakeContext& ctx, const FontSpec& spec) {
 
 bool BakeFonts(const BakeContext& ctx) {
   bool ok = true;
-  for (const FontSpec& spec : kFonts) ok = BakeFont(ctx, spec) && ok;
+  for (const FontSpec& style : kFonts) ok = BakeFont(ctx, style) && ok;
   return ok;
 }
