@@ -2,6 +2,7 @@
 #include <set>
 #include <thread>
 
+#include "app/app_globals.h"
 #include "app/game_events.h"
 #include "app/level_picker.h"
 #include "app/level_start.h"
@@ -138,6 +139,14 @@ TEST_F(LevelStartTest, EventFromAWorkerIsBookedOnTheMainThread) {
   EXPECT_EQ(g_profileRecord.levelBirds[1], 0);  // not yet: it waits for the next frame
   RunMainThreadCalls();
   EXPECT_EQ(g_profileRecord.levelBirds[1], 2);
+}
+
+TEST_F(LevelStartTest, AStartWhileALevelLoadsIsDropped) {
+  // The frame that asks holds the lock the loading worker may need: it must not wait for it.
+  g_workerRunning = true;
+  StartLevelLoad();
+  EXPECT_FALSE(g_threadHandle.joinable());
+  g_workerRunning = false;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/user_folder.h"
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
+#include "engine/k_logger.h"
 #include "engine/k_music_fader.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
@@ -25,6 +26,7 @@ K_Game* g_mainGame = nullptr;
 K_IGame* g_miniGame = nullptr;
 std::atomic<bool> g_freshLevelStart{true};
 std::atomic<bool> g_isMainGameLevel{true};
+std::atomic<bool> g_workerRunning{false};
 
 namespace {
 constexpr int kLastLevel = 122;
@@ -63,13 +65,22 @@ K_IGame* GameForLevel(int level) {
 }
 
 void StartLevelLoad() {
+  // The frame holds g_appLock, which a running worker may be waiting for: joining a worker
+  // that has not finished would never return. A start while a level loads is dropped.
+  if (g_workerRunning) {
+    GetLogger()->Write("A level is already loading");
+    return;
+  }
   if (g_musicFader) g_musicFader->FadeOut(kMusicMenu);
-  // Only one worker runs at a time: the previous one has finished its work by now.
-  if (g_threadHandle.joinable()) g_threadHandle.join();
+  if (g_threadHandle.joinable()) g_threadHandle.join();  // finished: returns at once
+  g_workerRunning = true;
   g_threadHandle = std::thread(LevelLoadThread);
 }
 
 int LevelLoadThread() {
+  struct Done {
+    ~Done() { g_workerRunning = false; }
+  } done;
   {
     std::lock_guard<std::recursive_mutex> hold(g_appLock);
     if (g_preloader) g_preloader->PickRandomBird();

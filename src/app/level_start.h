@@ -12,6 +12,7 @@ extern K_Game* g_mainGame;     // made at the first level start, reused for ever
 extern K_IGame* g_miniGame;    // the variant mode for every fifteenth level, when present
 extern std::atomic<bool> g_freshLevelStart;  // false when a saved game was restored
 extern std::atomic<bool> g_isMainGameLevel;
+extern std::atomic<bool> g_workerRunning;  // a level-load thread has not yet finished
 
 // Main thread: fades the menu music out and starts the level-load thread (joining the last
 // one first); returns at once.
