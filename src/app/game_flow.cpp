@@ -21,12 +21,8 @@
 #include "game/k_igame.h"
 
 namespace {
+
 K_LevelStarter g_levelStarter = StartLevelLoad;
-}  // namespace
-
-void SetLevelStarter(K_LevelStarter starter) { g_levelStarter = starter ? starter : StartLevelLoad; }
-
-namespace {
 
 void Show(int id) {
   if (g_windowManager) g_windowManager->Show(id);
@@ -113,6 +109,8 @@ void AfterLogo() {
 }
 
 }  // namespace
+
+void SetLevelStarter(K_LevelStarter starter) { g_levelStarter = starter ? starter : StartLevelLoad; }
 
 void OnAppMessage(K_GuiEvent* event) {
   if (!event) return;
