@@ -410,6 +410,30 @@ TEST_F(MainModeTest, ClearLevelKeepsCountersAndCameraTheNextLoadResetsThem) {
   EXPECT_FLOAT_EQ(game->cameraX, -800);
 }
 
+TEST_F(MainModeTest, LevelWithoutAUsableGoalPlaysTheGoalItKeepsAfterAWonLevel) {
+  struct Case {
+    const char* name;
+    bool goalRecord;
+    double goal;
+  };
+  const Case cases[] = {{"no goal record", false, 0}, {"goal record refused", true, 0}};
+  for (const Case& c : cases) {
+    LoadStraightLevel();  // goal 30
+    game->birdsToCome = -5;  // a won level leaves it below 0
+    LevelFixture f;
+    f.Record(1, {18}).Record(4, {0, 200, 800, 200, 266, 200, 533, 200}).Record(6, {2});
+    if (c.goalRecord) f.Record(9, {c.goal});
+    game->LoadLevel(f.Write((work / "nogoal.kelplvl").string()).c_str());
+    EXPECT_EQ(game->goal, 30) << c.name;
+    EXPECT_EQ(game->birdsToCome, 30) << c.name;
+    // The intro opens play; it does not run as an outro that completes the level unplayed.
+    game->BeginPlay();
+    Frames(6 + 124 + 60);
+    EXPECT_FALSE(game->notInPlay) << c.name;
+    EXPECT_EQ(game->GetEvent().id, MSG_PLAY_STARTED) << c.name;
+  }
+}
+
 TEST_F(MainModeTest, FrameDrawsBackgroundChainAndLauncherWhereTheyStand) {
   LoadStraightLevel();
   StartPlay();

@@ -182,7 +182,11 @@ void K_Game::ApplyLevelData(const K_LevelData& data) {
     levelColours.push_back(colour);
     g_levelColours.push_back(colour - 1);
   }
-  if (data.goal) birdsToCome = goal = *data.goal;
+  // Every level starts with its whole goal to destroy; a file without a usable goal keeps the
+  // last goal, never the count a won level left at or below 0 (its intro would run as an
+  // outro and complete the level unplayed).
+  if (data.goal) goal = *data.goal;
+  birdsToCome = goal;
   for (const K_LevelCell& cell : data.cells) cellGrid.Set(cell.column, cell.row, cell.value);
   for (int kind : data.bonusKinds) {
     levelBonusKinds.push_back(kind);
