@@ -165,6 +165,8 @@ TEST(LevelReader, RefusesValuesThatCannotPlay) {
       .Record(1, {15})
       .Record(1, {5})          // not a background: 15 stays
       .Record(1, {23})
+      .Record(5, {0, 0})       // a chain speed not above 0 never ends the level
+      .Record(5, {-70, 0})
       .Record(5, {nan, 0})     // non-finite values refuse their record
       .Record(4, {0, inf, 1, 1, 1, 1, 1, 1})
       .Record(9, {1e300})      // huge values stay inside int
@@ -177,7 +179,7 @@ TEST(LevelReader, RefusesValuesThatCannotPlay) {
   EXPECT_EQ(d.background, 15);
   EXPECT_FALSE(d.chainSpeed.has_value());
   EXPECT_TRUE(d.segments.empty());
-  EXPECT_EQ(d.droppedRecords, 11);
+  EXPECT_EQ(d.droppedRecords, 13);
 }
 
 TEST(LevelReader, ReadsFilesAndRefusesMissingOnes) {

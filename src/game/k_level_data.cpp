@@ -95,7 +95,8 @@ void HandleMain(int type, const double* f, K_LevelData& out) {
       break;
     }
     case LREC_SPEED:
-      out.chainSpeed = static_cast<float>(f[0]);
+      // A chain that stands or walks backwards could never reach the cage nor be cleared.
+      if (f[0] > 0.0) out.chainSpeed = static_cast<float>(f[0]); else Drop(out, type, "speed not above 0");
       break;
     case LREC_COLOUR: {
       // 66 (the bomb bird) has no bird texture in this game, so only colours 1..8 play.
