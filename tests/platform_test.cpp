@@ -66,6 +66,15 @@ TEST_F(PlatformTest, BlendModesGiveTheEngineResults) {
   hge->Texture_Free(tex);
 }
 
+TEST_F(PlatformTest, QuadOutsideASceneDrawsNothing) {
+  ASSERT_TRUE(hge->Gfx_BeginScene());
+  hge->Gfx_Clear(0xFF000000);
+  hge->Gfx_EndScene();
+  hgeQuad red = MakeQuad(0, 0, 800, 600, 0, 0xFFFF0000, BLEND_DEFAULT);
+  for (int i = 0; i < 100; ++i) hge->Gfx_RenderQuad(&red);  // never queued
+  ExpectColour(hge->Gfx_ReadPixel(0, 400, 300), 0, 0, 0, 0);
+}
+
 TEST_F(PlatformTest, RenderTargetDrawsIntoItsTextureAndBackToTheScreen) {
   HTARGET target = hge->Target_Create(800, 600, false);
   ASSERT_NE(target, 0u);

@@ -48,7 +48,9 @@ void HGE::Gfx_Clear(DWORD color) {
 // white silhouette of it modulated by the vertex colour, added on top.
 void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
   Impl& d = *impl;
-  if (!d.renderer || !quad) return;
+  // Outside a scene nothing is drawn: the renderer would only queue the quad, and a caller
+  // that never ends a scene would grow that queue without bound.
+  if (!d.renderer || !quad || !d.inScene) return;
   bool colourAdd = (quad->blend & BLEND_COLORADD) != 0;
   SDL_BlendMode mode = (quad->blend & BLEND_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
   SDL_Texture* tex = quad->tex ? d.TextureForDrawing(quad->tex, false) : nullptr;
