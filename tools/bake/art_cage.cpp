@@ -13,18 +13,23 @@ namespace {
 const Rgb kBar() { return Hex(0xc9a040); }
 const Rgb kBarLine() { return Hex(0x5a3e10); }
 
+// Strokes the current path as a brass bar: a dark outline, then the bar inside it.
+void StrokeBar(cairo_t* cr, double outline, double bar) {
+  SetColour(cr, kBarLine());
+  cairo_set_line_width(cr, outline);
+  cairo_stroke_preserve(cr);
+  SetColour(cr, kBar());
+  cairo_set_line_width(cr, bar);
+  cairo_stroke(cr);
+}
+
 void Bars(cairo_t* cr, double x0, double x1, double top, double bottom, int count) {
   for (int i = 0; i <= count; ++i) {
     const double x = x0 + (x1 - x0) * i / count;
     cairo_move_to(cr, x, top);
     cairo_line_to(cr, x, bottom);
   }
-  SetColour(cr, kBarLine());
-  cairo_set_line_width(cr, 5.5);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kBar());
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  StrokeBar(cr, 5.5, 3);
 }
 
 // The door is hinged on the cage's left side; open = 1 swings it fully out to the left.
@@ -36,22 +41,12 @@ void Door(cairo_t* cr, double x, double y, double open) {
   cairo_line_to(cr, hingeX + w, bottom - 4 * open);
   cairo_line_to(cr, hingeX, bottom);
   cairo_close_path(cr);
-  SetColour(cr, kBarLine());
-  cairo_set_line_width(cr, 5.5);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kBar());
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  StrokeBar(cr, 5.5, 3);
   for (int i = 1; i < 4; ++i) {
     cairo_move_to(cr, hingeX + w * i / 4, top + 4 * open * i / 4);
     cairo_line_to(cr, hingeX + w * i / 4, bottom - 4 * open * i / 4);
   }
-  SetColour(cr, kBarLine());
-  cairo_set_line_width(cr, 4.5);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kBar());
-  cairo_set_line_width(cr, 2.2);
-  cairo_stroke(cr);
+  StrokeBar(cr, 4.5, 2.2);
 }
 
 void Cage(cairo_t* cr, double x, double y, double open, bool birds, bool slam) {
@@ -83,24 +78,14 @@ void Cage(cairo_t* cr, double x, double y, double open, bool birds, bool slam) {
   cairo_new_path(cr);
   cairo_move_to(cr, x + 40, y + 80);
   cairo_curve_to(cr, x + 40, y + 20, x + 160, y + 20, x + 160, y + 80);
-  SetColour(cr, kBarLine());
-  cairo_set_line_width(cr, 6);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kBar());
-  cairo_set_line_width(cr, 3.4);
-  cairo_stroke(cr);
+  StrokeBar(cr, 6, 3.4);
   for (int i = 1; i < 6; ++i) {
     const double bx = x + 40 + 120.0 * i / 6;
     const double topY = y + 80 - 44 * std::sin(kPi * i / 6);
     cairo_move_to(cr, x + 100, y + 36);
     cairo_curve_to(cr, (x + 100 + bx) / 2, topY - 4, bx, topY, bx, y + 90);
   }
-  SetColour(cr, kBarLine());
-  cairo_set_line_width(cr, 5);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, kBar());
-  cairo_set_line_width(cr, 2.6);
-  cairo_stroke(cr);
+  StrokeBar(cr, 5, 2.6);
   Bars(cr, x + 88, x + 160, y + 86, y + 168, 4);
   Bars(cr, x + 40, x + 40, y + 80, y + 168, 1);
   Ellipse(cr, x + 100, y + 24, 9, 9);
