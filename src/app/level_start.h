@@ -9,7 +9,7 @@ class K_Game;
 class K_IGame;
 
 extern K_Game* g_mainGame;     // made at the first level start, reused for every level
-extern K_IGame* g_miniGame;    // the variant mode for every fifteenth level, when present
+extern K_IGame* g_miniGame;    // the variant mode of every fifteenth level, made beside it
 extern std::atomic<bool> g_freshLevelStart;  // false when a saved game was restored
 extern std::atomic<bool> g_isMainGameLevel;
 extern std::atomic<bool> g_workerRunning;  // a level-load thread has not yet finished
