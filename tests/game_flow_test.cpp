@@ -11,6 +11,7 @@
 #include "app/app_globals.h"
 #include "app/frame.h"
 #include "app/game_flow.h"
+#include "town/k_town.h"
 #include "app/router.h"
 #include "app/settings_file.h"
 #include "app/user_folder.h"
@@ -96,6 +97,7 @@ class GameFlowTest : public ::testing::Test {
     delete game;
     g_inLevel = false;
     K_ProfileStore::Release();
+    ReleaseTown();  // a player becoming current rebuilt the town
     g_profileRecord = K_UserProfile();
     g_profile = nullptr;
     g_settings = K_Settings();

@@ -9,6 +9,7 @@
 #include "engine/k_profile_store.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
+#include "engine/k_window_ops.h"
 #include "game/k_igame.h"
 
 namespace {
@@ -20,6 +21,13 @@ void SaveCurrentProfile() {
   K_ProfileStore* store = K_ProfileStore::GetInstance();
   store->Save(g_profileRecord, g_profileRecord.name);
   K_ProfileStore::Release();
+}
+
+// The town window reads the player's record from now on (it reads none before its first).
+void RefreshTown() {
+  if (!g_windowManager) return;
+  K_IWindow* window = g_windowManager->GetWindow(WND_TOWN_INTERFACE);
+  if (auto* town = WindowOps<K_TownIntrefaceWndOps>(window)) town->SetProfile(&g_profileRecord);
 }
 
 void BookProgress(const K_GameEvent& e) {
@@ -55,7 +63,7 @@ void HandleGameEvent(const K_GameEvent& e) {
       if (g_windowManager) g_windowManager->Show(WND_STATISTICS);
       g_profileRecord.OnLevelWon();
       SaveCurrentProfile();
-      // The town window takes the new profile once it exists.
+      RefreshTown();
       break;
     case MSG_LEVEL_LOST:
       if (g_musicFader) g_musicFader->FadeOut(kMusicGame);
@@ -64,6 +72,7 @@ void HandleGameEvent(const K_GameEvent& e) {
       if (g_windowManager) g_windowManager->Show(WND_LOOS);
       if (g_game) g_game->SetPaused(true);
       SaveCurrentProfile();
+      RefreshTown();
       break;
     case MSG_GAME_PROGRESS:
       BookProgress(e);
