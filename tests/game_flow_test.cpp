@@ -29,6 +29,7 @@
 #include "support/routed_window.h"
 #include "support/test_env.h"
 #include "support/wav_fixture.h"
+#include "town/k_town.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -97,6 +98,7 @@ class GameFlowTest : public ::testing::Test {
     delete game;
     g_inLevel = false;
     K_ProfileStore::Release();
+    ReleaseTown();  // a player becoming current rebuilt the town
     g_profileRecord = K_UserProfile();
     g_profile = nullptr;
     g_settings = K_Settings();

@@ -1,6 +1,10 @@
 // Choosing the level to play, the mode for it, and what the level's events book.
+#include <algorithm>
+#include <filesystem>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/app_globals.h"
 #include "app/game_events.h"
@@ -10,9 +14,11 @@
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
 #include "engine/k_message_codes.h"
+#include "engine/k_profile_store.h"
 #include "engine/k_restart_modes.h"
 #include "engine/k_settings.h"
 #include "engine/k_user_profile.h"
+#include "engine/k_window_id.h"
 #include "engine/k_window_manager.h"
 #include "game/k_game.h"
 #include "game/k_game_event.h"
@@ -137,6 +143,47 @@ TEST_F(LevelStartTest, WinningBanksTheLevelAndLosingTakesItsScoreBack) {
   EXPECT_EQ(g_profileRecord.bankedBirds[2], 3);
   EXPECT_EQ(g_profileRecord.totalScore, 530);
   EXPECT_EQ(g_profileRecord.levelBirds[2], 0);
+}
+
+// After a won or a lost level the town window takes the saved record: the window that
+// opens the level's result comes first, the saved file is there when the town reads it.
+TEST_F(LevelStartTest, TheTownTakesTheSavedRecordAfterEveryLevelEnd) {
+  const std::filesystem::path save = MakeTempDir("town_profile");
+  K_ProfileStore* store = K_ProfileStore::GetInstance();
+  store->SetFolder(save.string() + "/");
+  std::vector<std::string> log;
+  K_WindowManager manager;
+  for (int id : {WND_GAME_FACE, WND_STATISTICS, WND_TOWN_INTERFACE, WND_LOOS})
+    manager.AddWindow(id, new RoutedWindow(id, &log));
+  auto* town = dynamic_cast<RoutedWindow*>(manager.GetWindow(WND_TOWN_INTERFACE));
+  g_windowManager = &manager;
+  g_profileRecord.SetName("Wren");
+  struct Case {
+    int event;
+    const char* resultWindow;
+    int level;
+  } cases[] = {{MSG_LEVEL_COMPLETE, "4:Show", 2}, {MSG_LEVEL_LOST, "21:Show", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    log.clear();
+    K_GameEvent e;
+    e.id = c.event;
+    HandleGameEvent(e);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "5:SetProfile");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "5:SetProfile"), 1);
+    EXPECT_NE(std::find(log.begin(), log.end(), c.resultWindow), log.end());
+    EXPECT_EQ(town->profile, &g_profileRecord);
+    const std::string bytes = ReadFile(save / "Wren.usr");
+    ASSERT_EQ(bytes.size(), K_UserProfile::kFileSize);
+    K_UserProfile saved;
+    saved.FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()));
+    EXPECT_EQ(saved.level, c.level);
+  }
+  g_windowManager = nullptr;
+  g_profile = nullptr;
+  K_ProfileStore::Release();
+  std::filesystem::remove_all(save);
 }
 
 TEST_F(LevelStartTest, EventFromAWorkerIsBookedOnTheMainThread) {

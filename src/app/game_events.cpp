@@ -24,6 +24,13 @@ void SaveCurrentProfile() {
   K_ProfileStore::Release();
 }
 
+// The town window reads the player's record from now on (it reads none before its first).
+void RefreshTown() {
+  if (!g_windowManager) return;
+  K_IWindow* window = g_windowManager->GetWindow(WND_TOWN_INTERFACE);
+  if (auto* town = WindowOps<K_TownIntrefaceWndOps>(window)) town->SetProfile(&g_profileRecord);
+}
+
 void BookProgress(const K_GameEvent& e) {
   K_UserProfile& p = g_profileRecord;
   const int i = e.counterIndex;
@@ -57,7 +64,7 @@ void HandleGameEvent(const K_GameEvent& e) {
       if (g_windowManager) g_windowManager->Show(WND_STATISTICS);
       g_profileRecord.OnLevelWon();
       SaveCurrentProfile();
-      // The town window takes the new profile once it exists.
+      RefreshTown();
       break;
     case MSG_LEVEL_LOST:
       if (g_musicFader) g_musicFader->FadeOut(kMusicGame);
@@ -69,6 +76,7 @@ void HandleGameEvent(const K_GameEvent& e) {
       if (g_windowManager) g_windowManager->Show(WND_LOOS);
       if (g_game) g_game->SetPaused(true);
       SaveCurrentProfile();
+      RefreshTown();
       break;
     case MSG_GAME_PROGRESS:
       BookProgress(e);

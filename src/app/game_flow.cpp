@@ -19,6 +19,7 @@
 #include "engine/k_window_manager.h"
 #include "engine/k_window_ops.h"
 #include "game/k_igame.h"
+#include "town/k_town.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void OnProfileCurrent() {
     if (auto* menu = WindowOps<K_MenuWndOps>(g_windowManager->GetWindow(WND_MENU)))
       menu->SetUserName(g_profileRecord.name);
   }
-  // Town: GetTown()->SetUpgradeCount(g_profileRecord.upgradesBought) rebuilds the town.
+  GetTown()->SetUpgradeCount(g_profileRecord.upgradesBought);
 }
 
 void FadeOutLevelMusic() {

@@ -1,6 +1,8 @@
 #include "app/window_table.h"
 
 #include "screens/k_foto_wnd.h"
+#include "screens/k_history_wnd.h"
+#include "screens/k_tutorial_wnd.h"
 
 namespace {
 template <class Window>
@@ -13,6 +15,8 @@ K_WindowFactories BuildTable() {
   // Each window class joins the table here as it is written, e.g.
   // table[WND_MENU] = &Make<K_MenuWnd>;
   table[WND_FOTO] = &Make<K_FotoWnd>;
+  table[WND_HISTORY] = &Make<K_HistoryWnd>;
+  table[WND_TUTORIAL] = &Make<K_TutorialWnd>;
   return table;
 }
 }  // namespace
