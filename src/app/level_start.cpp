@@ -15,6 +15,7 @@
 #include "engine/k_music_fader.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
+#include "engine/k_restart_modes.h"
 #include "engine/k_settings.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int kLastLevel = 122;
 constexpr int kMusicMenu = 0;
 constexpr int kMusicGame = 1;
-constexpr int kAskContinue = 4;  // the yes/no window's continue question
 
 // A replayed level stored in the profile counts only when it is one the picker could draw.
 bool StoredReplayLevel(float stored, int* level) {
@@ -98,24 +98,27 @@ int LevelLoadThread() {
     g_preloader->FadeOut();
   else
     g_windowsReady = true;
-  if (g_windowManager) {
-    if (g_freshLevelStart && g_isMainGameLevel) g_windowManager->Show(WND_THREE);
-    if (g_freshLevelStart) {
-      g_windowManager->Show(WND_START_GAME);
-    } else {
-      // Asked only now, with the level's other windows: behind the loading screen it could
-      // be answered unseen.
-      if (auto* question = WindowOps<K_RestartWndOps>(g_windowManager->GetWindow(WND_RESTART)))
-        question->SetMode(kAskContinue);
-      g_windowManager->Show(WND_RESTART);
-    }
-  }
+  ShowLevelWindows();
   if (g_resources) {
     g_resources->StopMusic(kMusicGame);
     g_resources->StopMusic(kMusicMenu);
   }
   if (g_musicFader) g_musicFader->FadeIn(kMusicGame, true);
   return 0;
+}
+
+void ShowLevelWindows() {
+  if (!g_windowManager) return;
+  if (g_freshLevelStart && g_isMainGameLevel) g_windowManager->Show(WND_THREE);
+  if (g_freshLevelStart) {
+    g_windowManager->Show(WND_START_GAME);
+    return;
+  }
+  // Asked only now, with the level's other windows: behind the loading screen it could be
+  // answered unseen. The window must not ask the last question it was set.
+  if (auto* question = WindowOps<K_RestartWndOps>(g_windowManager->GetWindow(WND_RESTART)))
+    question->SetMode(ASK_CONTINUE);
+  g_windowManager->Show(WND_RESTART);
 }
 
 void StartLevel() {

@@ -20,6 +20,9 @@ void StartLevelLoad();
 int LevelLoadThread();
 // On the level-load thread: picks the level and the game object and loads the level.
 void StartLevel();
+// On the level-load thread once the loading screen starts to fade: the level intro (with the
+// corner decoration in the main mode), or the continue question after a restored game.
+void ShowLevelWindows();
 
 // The level file the profile's level stands for: past the last level, a replayed one.
 int ChooseLevelNumber();

@@ -24,9 +24,3 @@ void K_Game::HideSpotlight() {}
 // The big bird beside the cage.
 void K_Game::UpdateBigBird(float /*rawDt*/) {}
 void K_Game::ResetBigBird() {}
-
-// The photo card of the winning shot.
-void K_Game::PhotoCardSkipHold() {}
-void K_Game::PhotoCardStart(int /*kind*/) {}
-void K_Game::RenderPhotoCard(float /*rawDt*/) {}
-void K_Game::PhotoCardReset() {}
