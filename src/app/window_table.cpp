@@ -1,5 +1,6 @@
 #include "app/window_table.h"
 
+#include "screens/k_thanks_wnd.h"
 #include "screens/k_tutorial_wnd.h"
 
 namespace {
@@ -13,6 +14,7 @@ K_WindowFactories BuildTable() {
   // Each window class joins the table here as it is written, e.g.
   // table[WND_MENU] = &Make<K_MenuWnd>;
   table[WND_TUTORIAL] = &Make<K_TutorialWnd>;
+  table[WND_THANKS] = &Make<K_ThanksWnd>;
   return table;
 }
 }  // namespace
