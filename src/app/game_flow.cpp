@@ -151,6 +151,12 @@ void OnAppMessage(K_GuiEvent* event) {
       LeaveLevel();
       break;
     case MSG_RESTART_LEVEL:
+      // A restart while a level still loads could not start: the level, the head-up display
+      // and the profile stay as they are.
+      if (g_workerRunning) {
+        GetLogger()->Write("A level is already loading");
+        break;
+      }
       FadeOutLevelMusic();
       g_profileRecord.OnLevelLost();
       LeaveLevel();
