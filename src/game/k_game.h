@@ -159,6 +159,9 @@ class K_Game : public K_IGame {
   bool CanTakeBonus(int index) const;
   // The treasure of a broken egg of that kind at (x, y); kind -1 is a single coin.
   void BurstTreasure(int kind, int spare, float x, float y);
+  // A coin (BIRD_COIN) or gem (BIRD_GEM) formed with its look and effect at (x, y), appended
+  // to the falling items; the caller gives it its motion. Null for any other kind.
+  K_ChainBird* AddFallingItem(int kind, float x, float y);
   // The animation a chain bird shows next: its walk, its rest and its idle fidgets.
   void PickIdleAnimation(K_ChainBird* bird);
   void CollectCoin(float x, float y);
@@ -289,9 +292,6 @@ class K_Game : public K_IGame {
   void StrikeArrives(K_ChainBird* bird);
   // False when the effect could not be made; the caller then acts at once.
   bool StartSpark(int colour, float x, float y, K_ChainBird* target, int sparkKind);
-  // A coin (BIRD_COIN) or gem (BIRD_GEM) formed with its look and effect at (x, y), appended
-  // to the falling items; the caller gives it its motion. Null for any other kind.
-  K_ChainBird* AddFallingItem(int kind, float x, float y);
   void AddFreedPiece(K_ChainBird* bird, int look, int animation);
   bool RemoveColourRun(int first, int last);
   void DropComboGem(float x, float y);
