@@ -1,6 +1,9 @@
 #include "app/window_table.h"
 
 #include "screens/k_foto_wnd.h"
+#include "screens/k_loose_wnd.h"
+#include "screens/k_statistics_wnd.h"
+#include "screens/k_winner_wnd.h"
 #include "screens/k_history_wnd.h"
 #include "screens/k_tutorial_wnd.h"
 
@@ -14,7 +17,10 @@ K_WindowFactories BuildTable() {
   K_WindowFactories table{};
   // Each window class joins the table here as it is written, e.g.
   // table[WND_MENU] = &Make<K_MenuWnd>;
+  table[WND_STATISTICS] = &Make<K_StatisticsWnd>;
+  table[WND_WINNER] = &Make<K_WinnerWnd>;
   table[WND_FOTO] = &Make<K_FotoWnd>;
+  table[WND_LOOS] = &Make<K_LooseWnd>;
   table[WND_HISTORY] = &Make<K_HistoryWnd>;
   table[WND_TUTORIAL] = &Make<K_TutorialWnd>;
   return table;
