@@ -134,8 +134,7 @@ int main(int argc, char** argv) {
       } else {
         ++tally.stuck;
         std::printf("level %d of pass %d did not end in %d frames\n", level, pass, run.frames);
-        std::printf("  in play %d, birds to come %d, %zu on the chain, head at %.0f of %d
-",
+        std::printf("  in play %d, birds to come %d, %zu on the chain, head at %.0f of %d\n",
                     !game->notInPlay, game->birdsToCome, game->chain.size(),
                     game->chain.empty() ? -1.0f : game->chain.front()->pathPosition,
                     game->pathPoints->GetCount());
