@@ -11,6 +11,7 @@
 #include "app/app_globals.h"
 #include "app/frame.h"
 #include "app/game_flow.h"
+#include "app/level_start.h"
 #include "app/router.h"
 #include "app/settings_file.h"
 #include "app/user_folder.h"
@@ -28,6 +29,7 @@
 #include "support/routed_window.h"
 #include "support/test_env.h"
 #include "support/wav_fixture.h"
+#include "town/k_town.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -96,6 +98,7 @@ class GameFlowTest : public ::testing::Test {
     delete game;
     g_inLevel = false;
     K_ProfileStore::Release();
+    ReleaseTown();  // a player becoming current rebuilt the town
     g_profileRecord = K_UserProfile();
     g_profile = nullptr;
     g_settings = K_Settings();
@@ -340,6 +343,24 @@ TEST_F(GameFlowTest, RestartingDropsTheLevelsBirdsAndScoreBeforeTheLevelReloads)
   EXPECT_THAT(log, Contains("game:ClearLevel"));
   EXPECT_FALSE(Shown(WND_GAME_FACE));
   EXPECT_EQ(levelStarts, 1);  // the same level again
+}
+
+TEST_F(GameFlowTest, ARestartWhileALevelStillLoadsChangesNothing) {
+  MakeCurrent("Ann", 6);
+  g_profileRecord.totalScore = 900;
+  g_profileRecord.levelScore = 150;
+  g_windowManager->Show(WND_GAME_FACE);
+  g_workerRunning = true;
+  K_GuiEvent restart;
+  restart.code = MSG_RESTART_LEVEL;
+  OnAppMessage(&restart);
+  g_workerRunning = false;
+  EXPECT_EQ(g_profileRecord.totalScore, 900) << "no loss booked";
+  EXPECT_EQ(g_profileRecord.levelScore, 150);
+  EXPECT_TRUE(g_inLevel);
+  EXPECT_THAT(log, Not(Contains("game:ClearLevel")));
+  EXPECT_TRUE(Shown(WND_GAME_FACE));
+  EXPECT_EQ(levelStarts, 0);
 }
 
 TEST_F(GameFlowTest, TheStatisticsCloseLeavesTheLevelForTheTown) {

@@ -19,6 +19,7 @@
 #include "engine/k_window_manager.h"
 #include "engine/k_window_ops.h"
 #include "game/k_igame.h"
+#include "town/k_town.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void OnProfileCurrent() {
     if (auto* menu = WindowOps<K_MenuWndOps>(g_windowManager->GetWindow(WND_MENU)))
       menu->SetUserName(g_profileRecord.name);
   }
-  // Town: GetTown()->SetUpgradeCount(g_profileRecord.upgradesBought) rebuilds the town.
+  GetTown()->SetUpgradeCount(g_profileRecord.upgradesBought);
 }
 
 void FadeOutLevelMusic() {
@@ -161,6 +162,12 @@ void OnAppMessage(K_GuiEvent* event) {
       LeaveLevel();
       break;
     case MSG_RESTART_LEVEL:
+      // A restart while a level still loads could not start: the level, the head-up display
+      // and the profile stay as they are.
+      if (g_workerRunning) {
+        GetLogger()->Write("A level is already loading");
+        break;
+      }
       FadeOutLevelMusic();
       g_profileRecord.OnLevelLost();
       LeaveLevel();

@@ -16,10 +16,12 @@
 #include "engine/k_music_fader.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
+#include "engine/k_restart_modes.h"
 #include "engine/k_settings.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
 #include "engine/k_window_manager.h"
+#include "engine/k_window_ops.h"
 #include "game/k_game.h"
 
 K_Game* g_mainGame = nullptr;
@@ -138,8 +140,12 @@ void StartLevel() {
     restored = g_settings.HasLastUser() && game->LoadGame(saved.c_str());
     if (restored) {
       std::lock_guard<std::recursive_mutex> hold(g_appLock);
-      // The continue question (yes/no window in mode 4) shows here once it exists.
-      if (g_windowManager) g_windowManager->Show(WND_RESTART);
+      // The continue question: the window must not ask the last question it was set.
+      if (g_windowManager) {
+        if (auto* question = WindowOps<K_RestartWndOps>(g_windowManager->GetWindow(WND_RESTART)))
+          question->SetMode(ASK_CONTINUE);
+        g_windowManager->Show(WND_RESTART);
+      }
       g_freshLevelStart = false;
       for (int i = 0; i < K_UserProfile::kCounters; ++i)
         g_statColourCounts[i] = g_profileRecord.levelBirds[i];

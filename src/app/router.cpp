@@ -1,6 +1,7 @@
 #include "app/router.h"
 
 #include "engine/k_message_codes.h"
+#include "engine/k_restart_modes.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
 #include "engine/k_window_id.h"
@@ -8,14 +9,6 @@
 #include "engine/k_window_ops.h"
 
 namespace {
-
-// The yes/no window's modes: who asked the question.
-enum RestartMode {
-  ASK_RESTART = 0,
-  ASK_SAVE_AND_LEAVE = 2,
-  ASK_DELETE_USER = 3,
-  ASK_CONTINUE = 4,
-};
 
 // The pause window's pending actions.
 constexpr int PAUSE_ACTION_RESTART = 2;

@@ -8,6 +8,8 @@
 
 #include "engine/k_window.h"
 
+struct K_UserProfile;
+
 class K_MenuWndOps {  // window 0
  public:
   virtual ~K_MenuWndOps() = default;
@@ -25,6 +27,8 @@ class K_TownIntrefaceWndOps {  // window 5
  public:
   virtual ~K_TownIntrefaceWndOps() = default;
   virtual void OnBuildFinished() = 0;
+  // The player's record the town reads and pays from; the window reads none before this.
+  virtual void SetProfile(K_UserProfile* profile) = 0;
 };
 
 class K_EnterNameWndOps {  // window 6

@@ -25,6 +25,7 @@ class K_Object;
 class K_ObjectEx;
 class K_ParticleList;
 class K_PathPoints;
+class K_PhotoCard;
 class K_TextObject;
 struct K_LevelData;
 
@@ -225,6 +226,7 @@ class K_Game : public K_IGame {
   K_BezierPath* shakeCurve;
   float slowMotion = 1;
   K_ParticleList* particles;
+  K_PhotoCard* photoCard;  // the photo of the winning shot, dropping away
   // The sweep runs along the path at the intro and outro. Its position lives here, not in its
   // emitter, so a missing effect cannot keep a level from starting or ending.
   K_Emitter* sweepEffect = nullptr;

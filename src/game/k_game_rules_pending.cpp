@@ -23,12 +23,6 @@ void K_Game::HideSpotlight() {}
 void K_Game::UpdateBigBird(float /*rawDt*/) {}
 void K_Game::ResetBigBird() {}
 
-// The photo card of the winning shot.
-void K_Game::PhotoCardSkipHold() {}
-void K_Game::PhotoCardStart(int /*kind*/) {}
-void K_Game::RenderPhotoCard(float /*rawDt*/) {}
-void K_Game::PhotoCardReset() {}
-
 // The saved game.
 void K_Game::SaveGame() {}
 bool K_Game::LoadGame(const char* /*path*/) { return false; }
