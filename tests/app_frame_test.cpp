@@ -44,7 +44,7 @@ class RecordingGame : public K_IGame {
   void OnMouseUp(float x, float y, int b) override { Note("OnMouseUp", x, y, b); }
   void OnMouseMove(float x, float y) override { Note("OnMouseMove", x, y, -1); }
   void ClearLevel() override {}
-  void SaveGame() override {}
+  bool SaveGame() override { return true; }
   bool LoadGame(const char*) override { return false; }
 
  private:

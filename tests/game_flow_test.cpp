@@ -55,7 +55,10 @@ class FakeGame : public K_IGame {
   void OnMouseUp(float, float, int) override {}
   void OnMouseMove(float, float) override {}
   void ClearLevel() override { log_->push_back("game:ClearLevel"); }
-  void SaveGame() override { log_->push_back("game:SaveGame"); }
+  bool SaveGame() override {
+    log_->push_back("game:SaveGame");
+    return true;
+  }
   bool LoadGame(const char*) override { return false; }
 
  private:

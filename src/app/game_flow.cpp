@@ -175,8 +175,9 @@ void OnAppMessage(K_GuiEvent* event) {
       g_levelStarter();
       break;
     case MSG_SAVE_GAME:
-      g_profileRecord.continueSaved = 1;
-      if (g_game) g_game->SaveGame();
+      // The profile promises a saved game only when one reached the disk.
+      g_profileRecord.continueSaved = g_game && g_game->SaveGame() ? 1 : 0;
+      if (!g_profileRecord.continueSaved) GetLogger()->Write("The level could not be saved");
       SaveCurrentProfile();
       break;
     default:
