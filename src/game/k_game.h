@@ -59,7 +59,7 @@ class K_Game : public K_IGame {
   void OnMouseUp(float x, float y, int button) override;
   void OnMouseMove(float x, float y) override;
   void ClearLevel() override;
-  void SaveGame() override;
+  bool SaveGame() override;
   bool LoadGame(const char* path) override;
 
   // --- the level file ---
@@ -160,6 +160,12 @@ class K_Game : public K_IGame {
   void CloseSpotlight();
   void HideSpotlight();
   void EnableEggLesson(bool enabled);
+  bool IsEggLessonEnabled() const;
+  // Opens lesson 0 (the chain), 1 (the eggs) or 2 (the gems) with its spotlight.
+  void ShowLesson(int lesson);
+  // After a restore: a standing head reopens the pending chain lesson, falling items the gem
+  // lesson, each only while the player has not done it.
+  void ReopenLessons();
   void ResetBigBird();
   void PhotoCardReset();
 
