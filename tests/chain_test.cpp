@@ -354,6 +354,36 @@ TEST_F(ChainTest, TheLevelIsLostWhenTheLastBirdHasEnteredTheCage) {
   EXPECT_EQ(game->chain.size(), 0u);  // nothing enters a lost level
 }
 
+// A part walking back when the head reaches the cage used to meet the part behind it, brake
+// and stand before the cage for ever: a lost level never ended.
+TEST_F(ChainTest, BirdsWalkingBackWhenTheHeadReachesTheCageStillRunIntoIt) {
+  game->birdsToCome = 30;
+  const float end = static_cast<float>(PathCount());
+  AddBird(2, end - 1, 0, 1, 70);
+  AddBird(3, end - 41, 0, -1, 200);  // attracted back towards its kind behind
+  AddBird(3, end - 75, 0, 1, 70);
+  AddBird(4, end - 115, 105, 1, 70);
+  AddBird(4, end - 155, 104, 0, 0);
+
+  ASSERT_TRUE(RunUntil([this] { return game->chain.empty(); }, 600))
+      << game->chain.size() << " birds left, the first in state " << game->chain.front()->state;
+  EXPECT_EQ(CountEvents(MSG_LEVEL_LOST), 1);
+}
+
+// A part walking back that has got past the bird behind it touches it and is set back in
+// front of it; read as a gap of its own colour, it used to be drawn further back for ever,
+// leaving the chain out of order and the level without an end.
+TEST_F(ChainTest, APartThatGotPastTheBirdBehindItIsSetBackInFrontOfIt) {
+  game->birdsToCome = 30;
+  K_ChainBird* front = AddBird(2, 300, 0, -1, 300);
+  K_ChainBird* behind = AddBird(2, 500);
+  Frames(120);
+  ASSERT_EQ(IndexOf(front), 0);
+  ASSERT_EQ(IndexOf(behind), 1);
+  EXPECT_GT(front->pathPosition, behind->pathPosition);
+  EXPECT_TRUE(game->pendingList.empty());
+}
+
 TEST_F(ChainTest, RunsJoinWithinFiftyPixelsAndLoneBirdsDrawTheirKindCloser) {
   struct Case {
     const char* name;

@@ -207,3 +207,7 @@ void SetBirdAnimation(K_ChainBird* bird, int id, int loops, int step) {
 float PathDistance(const K_ChainBird* a, const K_ChainBird* b) {
   return std::fabs(a->pathPosition - b->pathPosition);
 }
+
+float GapAhead(const K_ChainBird* bird, const K_ChainBird* ahead) {
+  return ahead->pathPosition - bird->pathPosition;
+}

@@ -122,6 +122,9 @@ class K_ChainBird {
 void SetBirdAnimation(K_ChainBird* bird, int id, int loops, int step);
 // The chain's measure of distance between two birds.
 float PathDistance(const K_ChainBird* a, const K_ChainBird* b);
+// How far the bird ahead is in front of the bird along the path: below 0 when the bird has got
+// past it, which the neighbour rules read as touching, never as a gap that opens.
+float GapAhead(const K_ChainBird* bird, const K_ChainBird* ahead);
 // The tint of colour index 0..8 (colour - 1); white outside.
 uint32_t GetBirdColour(int index);
 // The colour 1..8 whose effects (dust, sparks, bursts, puffs) show a bird of this kind: its

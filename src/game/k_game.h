@@ -25,6 +25,7 @@ class K_Object;
 class K_ObjectEx;
 class K_ParticleList;
 class K_PathPoints;
+class K_PhotoCard;
 class K_TextObject;
 struct K_LevelData;
 
@@ -63,7 +64,7 @@ class K_Game : public K_IGame {
   void OnMouseUp(float x, float y, int button) override;
   void OnMouseMove(float x, float y) override;
   void ClearLevel() override;
-  void SaveGame() override;
+  bool SaveGame() override;
   bool LoadGame(const char* path) override;
 
   // --- the level file ---
@@ -176,6 +177,12 @@ class K_Game : public K_IGame {
   void CloseSpotlight();
   void HideSpotlight();
   void EnableEggLesson(bool enabled);
+  bool IsEggLessonEnabled() const;
+  // Opens lesson 0 (the chain), 1 (the eggs) or 2 (the gems) with its spotlight.
+  void ShowLesson(int lesson);
+  // After a restore: a standing head reopens the pending chain lesson, falling items the gem
+  // lesson, each only while the player has not done it.
+  void ReopenLessons();
   void ResetBigBird();
   void PhotoCardReset();
 
@@ -242,6 +249,7 @@ class K_Game : public K_IGame {
   K_BezierPath* shakeCurve;
   float slowMotion = 1;
   K_ParticleList* particles;
+  K_PhotoCard* photoCard;  // the photo of the winning shot, dropping away
   // The sweep runs along the path at the intro and outro. Its position lives here, not in its
   // emitter, so a missing effect cannot keep a level from starting or ending.
   K_Emitter* sweepEffect = nullptr;

@@ -158,7 +158,7 @@ void K_Game::ApplyNeighbourRules(size_t i, ChainFrame& frame) {
   K_ChainBird* bird = chain[i];
   K_ChainBird* ahead = chain[i - 1];
   const int a = static_cast<int>(i) - 1;
-  auto gap = [&] { return PathDistance(bird, ahead); };
+  auto gap = [&] { return GapAhead(bird, ahead); };
 
   // The shuffle of a part walking back.
   const bool birdWalksBack = bird->state == kWalking && bird->direction < 0;
@@ -236,7 +236,11 @@ bool K_Game::RunIntoCage(size_t i) {
   if (head->state != kIntoCage) {
     PlaySound(SND_BIRDS_WALK_IN_CAGE);
     if (g_resources != nullptr) g_resources->StopMusic(kGameMusic);
-    for (K_ChainBird* b : chain) b->state = kIntoCage;
+    // Every bird runs forwards into the cage, also one that was walking back.
+    for (K_ChainBird* b : chain) {
+      b->state = kIntoCage;
+      b->direction = 1;
+    }
   }
   notInPlay = true;
   chain.erase(chain.begin());
@@ -480,7 +484,7 @@ void K_Game::UpdateChain(bool tick, float dt) {
   const int c = ChainIndexOf(frame.contact);
   if (c > 0) {
     K_ChainBird* met = chain[static_cast<size_t>(c - 1)];
-    const float gap = PathDistance(chain[static_cast<size_t>(c)], met);
+    const float gap = GapAhead(chain[static_cast<size_t>(c)], met);
     const float speed = met->speed;
     PushBird(c - 1, kBraking, -1, 40 - gap, speed);
     PullBird(c, kBraking, -1, 0, speed);

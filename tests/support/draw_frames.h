@@ -1,0 +1,15 @@
+// Running engine frames whose scene draws whatever the test gives: a window's Render, a
+// widget, the whole window stack.
+#pragma once
+
+#include <functional>
+
+#include "platform/hge.h"
+
+// Installs a frame function that begins a scene, clears it, calls draw and ends the scene,
+// then runs that many frames; false when the engine stops. g_hge must be the engine.
+bool DrawFrames(HGE* hge, int frames, const std::function<void()>& draw);
+// Like DrawFrames, but stops after the frame at which done() first turns true; returns the
+// frames run, or -1 when done() never turned true within the limit.
+int DrawFramesUntil(HGE* hge, int limit, const std::function<void()>& draw,
+                    const std::function<bool()>& done);
