@@ -175,19 +175,22 @@ TEST_F(GameFlowTest, TheFirstPlayerIsCreatedWithoutWritingANamelessFile) {
   EXPECT_THAT(files, ElementsAre("Wren.usr"));
 }
 
-TEST_F(GameFlowTest, ANameThatCannotBeAFileKeepsThePlayerAndReopensTheNameEntry) {
+TEST_F(GameFlowTest, ANameThatCannotBeAFileKeepsThePlayerAndOpensTheEntryWithTheMessageBox) {
   MakeCurrent("Ann", 4);
   for (const char* bad : {"", "../x", "a/b"}) {
+    g_windowManager->Hide(WND_DIALOG);
+    g_windowManager->Hide(WND_ENTER_NAME);
     log.clear();
     K_GuiEvent event;
     event.code = MSG_CREATE_USER;
     event.text = bad;
     OnAppMessage(&event);
+    EXPECT_EQ(event.intValue, 0) << bad;
     EXPECT_STREQ(g_profileRecord.name, "Ann") << bad;
     EXPECT_EQ(g_profileRecord.level, 4);
     EXPECT_STREQ(g_settings.lastUser, "Ann");
     EXPECT_EQ(g_profile, &g_profileRecord);
-    EXPECT_THAT(log, ElementsAre("6:Show")) << bad;
+    EXPECT_THAT(log, ElementsAre("6:Show", "11:SetMode 3", "11:Show")) << bad;
   }
   EXPECT_FALSE(fs::exists(saveFolder.parent_path() / "x.usr"));
 }
