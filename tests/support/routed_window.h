@@ -27,6 +27,10 @@ class RoutedWindow : public RecordingWindow,
   void SetUserName(const char* userName) override { Note("SetUserName " + std::string(userName)); }
   int GetAction() const override { return action; }
   void OnBuildFinished() override { Note("OnBuildFinished"); }
+  void SetProfile(K_UserProfile* p) override {
+    profile = p;
+    Note("SetProfile");
+  }
   std::string GetText() const override { return text; }
   void SetMode(int m) override {
     mode = m;
@@ -40,6 +44,7 @@ class RoutedWindow : public RecordingWindow,
   void StartClose() override { Note("StartClose"); }
   void SetHallMode() override { Note("SetHallMode"); }
 
+  K_UserProfile* profile = nullptr;
   int action = 0;
   int mode = 0;
   int answer = 0;
