@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "app/app_globals.h"
 #include "app/game_events.h"
@@ -13,10 +13,15 @@
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
+#include "engine/k_message_codes.h"
 #include "engine/k_profile_store.h"
+#include "engine/k_restart_modes.h"
+#include "engine/k_settings.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_id.h"
 #include "engine/k_window_manager.h"
+#include "game/k_game.h"
+#include "game/k_game_event.h"
 #include "support/routed_window.h"
 #include "support/test_env.h"
 
@@ -196,6 +201,61 @@ TEST_F(LevelStartTest, AStartWhileALevelLoadsIsDropped) {
   StartLevelLoad();
   EXPECT_FALSE(g_threadHandle.joinable());
   g_workerRunning = false;
+}
+
+// A variant-level stand-in whose saved game always loads.
+class RestoringGame : public K_IGame {
+ public:
+  int GetType() override { return 2; }
+  void SetPaused(bool p) override { paused = p; }
+  void LoadLevel(const char*) override {}
+  void RunFrame() override {}
+  void OnMouseDown(float, float, int) override {}
+  void OnMouseUp(float, float, int) override {}
+  void OnMouseMove(float, float) override {}
+  void ClearLevel() override {}
+  bool SaveGame() override { return true; }
+  bool LoadGame(const char*) override { return true; }
+};
+
+TEST_F(LevelStartTest, ARestoredGameAsksTheContinueQuestionAndALostLevelSetsTheRetryMode) {
+  std::vector<std::string> log;
+  g_windowManager = new K_WindowManager();
+  auto* question = new RoutedWindow(WND_RESTART, &log);
+  g_windowManager->AddWindow(WND_RESTART, question);
+  question->mode = ASK_SAVE_AND_LEAVE;  // the question asked before leaving
+  RestoringGame variant;
+  g_miniGame = &variant;
+  g_settings.SetLastUser("Ann");
+  g_profileRecord.level = 15;
+  g_profileRecord.continueSaved = 1;
+
+  StartLevel();
+  EXPECT_FALSE(g_freshLevelStart);
+  // Behind the loading screen nobody could see the question: it waits for the level's windows.
+  EXPECT_FALSE(g_windowManager->IsShown(WND_RESTART));
+  ShowLevelWindows();
+  EXPECT_EQ(question->mode, ASK_CONTINUE);
+  EXPECT_TRUE(g_windowManager->IsShown(WND_RESTART));
+  EXPECT_FALSE(g_windowManager->IsShown(WND_START_GAME));
+
+  g_windowManager->Hide(WND_RESTART);
+  log.clear();
+  K_GameEvent lost;
+  lost.Clear();
+  lost.id = MSG_LEVEL_LOST;
+  OnGameEvent(&lost);
+  EXPECT_EQ(question->mode, ASK_LEVEL_LOST);
+  EXPECT_FALSE(g_windowManager->IsShown(WND_RESTART)) << "the level-lost window asks instead";
+
+  delete g_windowManager;
+  g_windowManager = nullptr;
+  delete g_mainGame;
+  g_mainGame = nullptr;
+  g_miniGame = nullptr;
+  g_game = nullptr;
+  g_inLevel = false;
+  g_settings = K_Settings();
 }
 
 }  // namespace

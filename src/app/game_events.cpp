@@ -7,6 +7,7 @@
 #include "engine/k_engine.h"
 #include "engine/k_music_fader.h"
 #include "engine/k_profile_store.h"
+#include "engine/k_restart_modes.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
 #include "engine/k_window_ops.h"
@@ -67,7 +68,10 @@ void HandleGameEvent(const K_GameEvent& e) {
       break;
     case MSG_LEVEL_LOST:
       if (g_musicFader) g_musicFader->FadeOut(kMusicGame);
-      // The yes/no window is put in its retry mode here once it exists.
+      if (g_windowManager) {
+        if (auto* question = WindowOps<K_RestartWndOps>(g_windowManager->GetWindow(WND_RESTART)))
+          question->SetMode(ASK_LEVEL_LOST);
+      }
       g_profileRecord.OnLevelLost();
       if (g_windowManager) g_windowManager->Show(WND_LOOS);
       if (g_game) g_game->SetPaused(true);
