@@ -3,6 +3,7 @@
 #include "screens/k_foto_wnd.h"
 #include "screens/k_history_wnd.h"
 #include "screens/k_thanks_wnd.h"
+#include "screens/k_town_interface_wnd.h"
 #include "screens/k_tutorial_wnd.h"
 
 namespace {
@@ -17,6 +18,7 @@ K_WindowFactories BuildTable() {
   // table[WND_MENU] = &Make<K_MenuWnd>;
   table[WND_FOTO] = &Make<K_FotoWnd>;
   table[WND_HISTORY] = &Make<K_HistoryWnd>;
+  table[WND_TOWN_INTERFACE] = &Make<K_TownIntrefaceWnd>;
   table[WND_TUTORIAL] = &Make<K_TutorialWnd>;
   table[WND_THANKS] = &Make<K_ThanksWnd>;
   return table;
