@@ -55,7 +55,10 @@ class FakeGame : public K_IGame {
   void OnMouseUp(float, float, int) override {}
   void OnMouseMove(float, float) override {}
   void ClearLevel() override { log_->push_back("game:ClearLevel"); }
-  void SaveGame() override { log_->push_back("game:SaveGame"); }
+  bool SaveGame() override {
+    log_->push_back("game:SaveGame");
+    return true;
+  }
   bool LoadGame(const char*) override { return false; }
 
  private:
@@ -171,19 +174,22 @@ TEST_F(GameFlowTest, TheFirstPlayerIsCreatedWithoutWritingANamelessFile) {
   EXPECT_THAT(files, ElementsAre("Wren.usr"));
 }
 
-TEST_F(GameFlowTest, ANameThatCannotBeAFileKeepsThePlayerAndReopensTheNameEntry) {
+TEST_F(GameFlowTest, ANameThatCannotBeAFileKeepsThePlayerAndOpensTheEntryWithTheMessageBox) {
   MakeCurrent("Ann", 4);
   for (const char* bad : {"", "../x", "a/b"}) {
+    g_windowManager->Hide(WND_DIALOG);
+    g_windowManager->Hide(WND_ENTER_NAME);
     log.clear();
     K_GuiEvent event;
     event.code = MSG_CREATE_USER;
     event.text = bad;
     OnAppMessage(&event);
+    EXPECT_EQ(event.intValue, 0) << bad;
     EXPECT_STREQ(g_profileRecord.name, "Ann") << bad;
     EXPECT_EQ(g_profileRecord.level, 4);
     EXPECT_STREQ(g_settings.lastUser, "Ann");
     EXPECT_EQ(g_profile, &g_profileRecord);
-    EXPECT_THAT(log, ElementsAre("6:Show")) << bad;
+    EXPECT_THAT(log, ElementsAre("6:Show", "11:SetMode 3", "11:Show")) << bad;
   }
   EXPECT_FALSE(fs::exists(saveFolder.parent_path() / "x.usr"));
 }

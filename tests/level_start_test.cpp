@@ -214,7 +214,7 @@ class RestoringGame : public K_IGame {
   void OnMouseUp(float, float, int) override {}
   void OnMouseMove(float, float) override {}
   void ClearLevel() override {}
-  void SaveGame() override {}
+  bool SaveGame() override { return true; }
   bool LoadGame(const char*) override { return true; }
 };
 
@@ -231,9 +231,13 @@ TEST_F(LevelStartTest, ARestoredGameAsksTheContinueQuestionAndALostLevelSetsTheR
   g_profileRecord.continueSaved = 1;
 
   StartLevel();
+  EXPECT_FALSE(g_freshLevelStart);
+  // Behind the loading screen nobody could see the question: it waits for the level's windows.
+  EXPECT_FALSE(g_windowManager->IsShown(WND_RESTART));
+  ShowLevelWindows();
   EXPECT_EQ(question->mode, ASK_CONTINUE);
   EXPECT_TRUE(g_windowManager->IsShown(WND_RESTART));
-  EXPECT_FALSE(g_freshLevelStart);
+  EXPECT_FALSE(g_windowManager->IsShown(WND_START_GAME));
 
   g_windowManager->Hide(WND_RESTART);
   log.clear();

@@ -54,6 +54,13 @@ class K_ChangeUserWndOps {  // window 10
   virtual void DeleteSelectedUser() = 0;
 };
 
+// The message box's modes: which message it shows.
+enum K_DialogMode {
+  DIALOG_CANNOT_DELETE_CURRENT = 1,
+  DIALOG_NAME_TAKEN = 2,
+  DIALOG_SAVE_FAILED = 3,  // a new player could not be written
+};
+
 class K_DialogWndOps {  // window 11, the message box
  public:
   virtual ~K_DialogWndOps() = default;
