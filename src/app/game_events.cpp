@@ -9,7 +9,13 @@
 #include "engine/k_profile_store.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
+#include "engine/k_window_ops.h"
 #include "game/k_igame.h"
+
+K_GameInterfaceOps* HeadUpDisplay() {
+  if (!g_windowManager) return nullptr;
+  return WindowOps<K_GameInterfaceOps>(g_windowManager->GetWindow(WND_GAME_FACE));
+}
 
 namespace {
 constexpr int kMusicGame = 1;
@@ -39,7 +45,10 @@ void BookProgress(const K_GameEvent& e) {
   g_statTotalScore = p.totalScore;
   g_statCombos = p.levelCombos;
   g_statLevelScore = p.levelScore;
-  // The head-up display takes the event's progress and the profile's counters once it exists.
+  if (auto* face = HeadUpDisplay()) {
+    face->SetProgress(e.progress);
+    face->UpdateCounters(p);
+  }
 }
 }  // namespace
 
