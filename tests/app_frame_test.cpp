@@ -44,7 +44,7 @@ class RecordingGame : public K_IGame {
   void OnMouseUp(float x, float y, int b) override { Note("OnMouseUp", x, y, b); }
   void OnMouseMove(float x, float y) override { Note("OnMouseMove", x, y, -1); }
   void ClearLevel() override {}
-  void SaveGame() override {}
+  bool SaveGame() override { return true; }
   bool LoadGame(const char*) override { return false; }
 
  private:
@@ -110,6 +110,18 @@ TEST_F(AppFrameTest, AHeldKeyReachesTheTopWindowOnceUntilItsKeyUp) {
   for (const auto& line : log)
     if (line.find("Key") != std::string::npos) keys.push_back(line);
   EXPECT_THAT(keys, ElementsAre("2:OnKeyDown 65,97", "2:OnKeyUp 65,97", "2:OnKeyDown 65,97"));
+}
+
+TEST_F(AppFrameTest, CharactersWithoutAKeyOfTheirOwnAreNeverHeld) {
+  g_windowManager->Show(2);
+  log.clear();
+  hge->Input_InjectKey(INPUT_KEYDOWN, 0, 0xE9);  // two accented letters typed in a row
+  hge->Input_InjectKey(INPUT_KEYDOWN, 0, 0xE9);
+  for (int frame = 0; frame < 2; ++frame) ProcessInput();
+  std::vector<std::string> keys;
+  for (const auto& line : log)
+    if (line.find("Key") != std::string::npos) keys.push_back(line);
+  EXPECT_THAT(keys, ElementsAre("2:OnKeyDown 0,233", "2:OnKeyDown 0,233"));
 }
 
 TEST_F(AppFrameTest, KeysBeforeAnyWindowIsShownGoNowhere) {

@@ -17,7 +17,7 @@ class ProbeGame : public K_IGame {
   void OnMouseUp(float, float, int) override {}
   void OnMouseMove(float, float) override {}
   void ClearLevel() override {}
-  void SaveGame() override {}
+  bool SaveGame() override { return true; }
   bool LoadGame(const char*) override { return false; }
 
   using K_IGame::RaiseEvent;

@@ -11,6 +11,7 @@
 #include "app/app_globals.h"
 #include "app/frame.h"
 #include "app/game_flow.h"
+#include "app/level_start.h"
 #include "app/router.h"
 #include "app/settings_file.h"
 #include "app/user_folder.h"
@@ -28,6 +29,7 @@
 #include "support/routed_window.h"
 #include "support/test_env.h"
 #include "support/wav_fixture.h"
+#include "town/k_town.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -53,7 +55,10 @@ class FakeGame : public K_IGame {
   void OnMouseUp(float, float, int) override {}
   void OnMouseMove(float, float) override {}
   void ClearLevel() override { log_->push_back("game:ClearLevel"); }
-  void SaveGame() override { log_->push_back("game:SaveGame"); }
+  bool SaveGame() override {
+    log_->push_back("game:SaveGame");
+    return true;
+  }
   bool LoadGame(const char*) override { return false; }
 
  private:
@@ -96,6 +101,7 @@ class GameFlowTest : public ::testing::Test {
     delete game;
     g_inLevel = false;
     K_ProfileStore::Release();
+    ReleaseTown();  // a player becoming current rebuilt the town
     g_profileRecord = K_UserProfile();
     g_profile = nullptr;
     g_settings = K_Settings();
@@ -168,19 +174,22 @@ TEST_F(GameFlowTest, TheFirstPlayerIsCreatedWithoutWritingANamelessFile) {
   EXPECT_THAT(files, ElementsAre("Wren.usr"));
 }
 
-TEST_F(GameFlowTest, ANameThatCannotBeAFileKeepsThePlayerAndReopensTheNameEntry) {
+TEST_F(GameFlowTest, ANameThatCannotBeAFileKeepsThePlayerAndOpensTheEntryWithTheMessageBox) {
   MakeCurrent("Ann", 4);
   for (const char* bad : {"", "../x", "a/b"}) {
+    g_windowManager->Hide(WND_DIALOG);
+    g_windowManager->Hide(WND_ENTER_NAME);
     log.clear();
     K_GuiEvent event;
     event.code = MSG_CREATE_USER;
     event.text = bad;
     OnAppMessage(&event);
+    EXPECT_EQ(event.intValue, 0) << bad;
     EXPECT_STREQ(g_profileRecord.name, "Ann") << bad;
     EXPECT_EQ(g_profileRecord.level, 4);
     EXPECT_STREQ(g_settings.lastUser, "Ann");
     EXPECT_EQ(g_profile, &g_profileRecord);
-    EXPECT_THAT(log, ElementsAre("6:Show")) << bad;
+    EXPECT_THAT(log, ElementsAre("6:Show", "11:SetMode 3", "11:Show")) << bad;
   }
   EXPECT_FALSE(fs::exists(saveFolder.parent_path() / "x.usr"));
 }
@@ -337,6 +346,24 @@ TEST_F(GameFlowTest, RestartingDropsTheLevelsBirdsAndScoreBeforeTheLevelReloads)
   EXPECT_THAT(log, Contains("game:ClearLevel"));
   EXPECT_FALSE(Shown(WND_GAME_FACE));
   EXPECT_EQ(levelStarts, 1);  // the same level again
+}
+
+TEST_F(GameFlowTest, ARestartWhileALevelStillLoadsChangesNothing) {
+  MakeCurrent("Ann", 6);
+  g_profileRecord.totalScore = 900;
+  g_profileRecord.levelScore = 150;
+  g_windowManager->Show(WND_GAME_FACE);
+  g_workerRunning = true;
+  K_GuiEvent restart;
+  restart.code = MSG_RESTART_LEVEL;
+  OnAppMessage(&restart);
+  g_workerRunning = false;
+  EXPECT_EQ(g_profileRecord.totalScore, 900) << "no loss booked";
+  EXPECT_EQ(g_profileRecord.levelScore, 150);
+  EXPECT_TRUE(g_inLevel);
+  EXPECT_THAT(log, Not(Contains("game:ClearLevel")));
+  EXPECT_TRUE(Shown(WND_GAME_FACE));
+  EXPECT_EQ(levelStarts, 0);
 }
 
 TEST_F(GameFlowTest, TheStatisticsCloseLeavesTheLevelForTheTown) {

@@ -12,16 +12,16 @@
 #include "engine/k_window_id.h"
 #include "game/k_game_globals.h"
 #include "screens/k_game_interface.h"
-#include "support/screen_fixture.h"
+#include "support/routed_screen_fixture.h"
 
 using ::testing::ElementsAre;
 
 namespace {
 
-class HudTest : public ScreenTest {
+class HudTest : public RoutedScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    RoutedScreenTest::SetUp();
     g_profileRecord = K_UserProfile();
     g_profileRecord.SetName("Wren");
     g_levelColours = {0, 1, 2, 3, 8};
@@ -31,7 +31,7 @@ class HudTest : public ScreenTest {
   void TearDown() override {
     g_profileRecord = K_UserProfile();
     g_levelColours.clear();
-    ScreenTest::TearDown();
+    RoutedScreenTest::TearDown();
   }
   // Shows the bar for a level with these counter kinds and lets it slide in.
   void ShowFor(std::vector<int> kinds) {

@@ -15,7 +15,7 @@
 #include "game/k_game_globals.h"
 #include "screens/k_start_game_wnd.h"
 #include "screens/k_window_three.h"
-#include "support/screen_fixture.h"
+#include "support/routed_screen_fixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -24,10 +24,10 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 
-class LevelIntroTest : public ScreenTest {
+class LevelIntroTest : public RoutedScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    RoutedScreenTest::SetUp();
     g_profileRecord = K_UserProfile();
     g_profileRecord.SetName("Wren");
     g_levelBonusKind = -1;
@@ -37,7 +37,7 @@ class LevelIntroTest : public ScreenTest {
   void TearDown() override {
     g_profileRecord = K_UserProfile();
     g_levelBonusKind = -1;
-    ScreenTest::TearDown();
+    RoutedScreenTest::TearDown();
   }
   void ShowIntro(int level) {
     intro->SetLevel(level);
@@ -183,16 +183,16 @@ bool SwayFrame() {
   return false;
 }
 
-class CornerTest : public ScreenTest {
+class CornerTest : public RoutedScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    RoutedScreenTest::SetUp();
     corners = Install(WND_THREE, new K_WindowThree());
     manager->Show(WND_THREE);
   }
   void TearDown() override {
     g_swaying = nullptr;
-    ScreenTest::TearDown();
+    RoutedScreenTest::TearDown();
   }
   K_WindowThree* corners = nullptr;
 };

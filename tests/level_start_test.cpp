@@ -1,6 +1,10 @@
 // Choosing the level to play, the mode for it, and what the level's events book.
+#include <algorithm>
+#include <filesystem>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/app_globals.h"
 #include "app/game_events.h"
@@ -9,7 +13,16 @@
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
+#include "engine/k_message_codes.h"
+#include "engine/k_profile_store.h"
+#include "engine/k_restart_modes.h"
+#include "engine/k_settings.h"
 #include "engine/k_user_profile.h"
+#include "engine/k_window_id.h"
+#include "engine/k_window_manager.h"
+#include "game/k_game.h"
+#include "game/k_game_event.h"
+#include "support/routed_window.h"
 #include "support/test_env.h"
 
 namespace {
@@ -132,6 +145,47 @@ TEST_F(LevelStartTest, WinningBanksTheLevelAndLosingTakesItsScoreBack) {
   EXPECT_EQ(g_profileRecord.levelBirds[2], 0);
 }
 
+// After a won or a lost level the town window takes the saved record: the window that
+// opens the level's result comes first, the saved file is there when the town reads it.
+TEST_F(LevelStartTest, TheTownTakesTheSavedRecordAfterEveryLevelEnd) {
+  const std::filesystem::path save = MakeTempDir("town_profile");
+  K_ProfileStore* store = K_ProfileStore::GetInstance();
+  store->SetFolder(save.string() + "/");
+  std::vector<std::string> log;
+  K_WindowManager manager;
+  for (int id : {WND_GAME_FACE, WND_STATISTICS, WND_TOWN_INTERFACE, WND_LOOS})
+    manager.AddWindow(id, new RoutedWindow(id, &log));
+  auto* town = dynamic_cast<RoutedWindow*>(manager.GetWindow(WND_TOWN_INTERFACE));
+  g_windowManager = &manager;
+  g_profileRecord.SetName("Wren");
+  struct Case {
+    int event;
+    const char* resultWindow;
+    int level;
+  } cases[] = {{MSG_LEVEL_COMPLETE, "4:Show", 2}, {MSG_LEVEL_LOST, "21:Show", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    log.clear();
+    K_GameEvent e;
+    e.id = c.event;
+    HandleGameEvent(e);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "5:SetProfile");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "5:SetProfile"), 1);
+    EXPECT_NE(std::find(log.begin(), log.end(), c.resultWindow), log.end());
+    EXPECT_EQ(town->profile, &g_profileRecord);
+    const std::string bytes = ReadFile(save / "Wren.usr");
+    ASSERT_EQ(bytes.size(), K_UserProfile::kFileSize);
+    K_UserProfile saved;
+    saved.FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()));
+    EXPECT_EQ(saved.level, c.level);
+  }
+  g_windowManager = nullptr;
+  g_profile = nullptr;
+  K_ProfileStore::Release();
+  std::filesystem::remove_all(save);
+}
+
 TEST_F(LevelStartTest, EventFromAWorkerIsBookedOnTheMainThread) {
   K_GameEvent e = Progress(1, 2, 1);
   std::thread worker([&] { OnGameEvent(&e); });
@@ -147,6 +201,61 @@ TEST_F(LevelStartTest, AStartWhileALevelLoadsIsDropped) {
   StartLevelLoad();
   EXPECT_FALSE(g_threadHandle.joinable());
   g_workerRunning = false;
+}
+
+// A variant-level stand-in whose saved game always loads.
+class RestoringGame : public K_IGame {
+ public:
+  int GetType() override { return 2; }
+  void SetPaused(bool p) override { paused = p; }
+  void LoadLevel(const char*) override {}
+  void RunFrame() override {}
+  void OnMouseDown(float, float, int) override {}
+  void OnMouseUp(float, float, int) override {}
+  void OnMouseMove(float, float) override {}
+  void ClearLevel() override {}
+  bool SaveGame() override { return true; }
+  bool LoadGame(const char*) override { return true; }
+};
+
+TEST_F(LevelStartTest, ARestoredGameAsksTheContinueQuestionAndALostLevelSetsTheRetryMode) {
+  std::vector<std::string> log;
+  g_windowManager = new K_WindowManager();
+  auto* question = new RoutedWindow(WND_RESTART, &log);
+  g_windowManager->AddWindow(WND_RESTART, question);
+  question->mode = ASK_SAVE_AND_LEAVE;  // the question asked before leaving
+  RestoringGame variant;
+  g_miniGame = &variant;
+  g_settings.SetLastUser("Ann");
+  g_profileRecord.level = 15;
+  g_profileRecord.continueSaved = 1;
+
+  StartLevel();
+  EXPECT_FALSE(g_freshLevelStart);
+  // Behind the loading screen nobody could see the question: it waits for the level's windows.
+  EXPECT_FALSE(g_windowManager->IsShown(WND_RESTART));
+  ShowLevelWindows();
+  EXPECT_EQ(question->mode, ASK_CONTINUE);
+  EXPECT_TRUE(g_windowManager->IsShown(WND_RESTART));
+  EXPECT_FALSE(g_windowManager->IsShown(WND_START_GAME));
+
+  g_windowManager->Hide(WND_RESTART);
+  log.clear();
+  K_GameEvent lost;
+  lost.Clear();
+  lost.id = MSG_LEVEL_LOST;
+  OnGameEvent(&lost);
+  EXPECT_EQ(question->mode, ASK_LEVEL_LOST);
+  EXPECT_FALSE(g_windowManager->IsShown(WND_RESTART)) << "the level-lost window asks instead";
+
+  delete g_windowManager;
+  g_windowManager = nullptr;
+  delete g_mainGame;
+  g_mainGame = nullptr;
+  g_miniGame = nullptr;
+  g_game = nullptr;
+  g_inLevel = false;
+  g_settings = K_Settings();
 }
 
 }  // namespace

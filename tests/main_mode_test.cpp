@@ -90,7 +90,10 @@ class MainModeTest : public ResourceTest {
     bird->SetColour(colour);
     SetBirdAnimation(bird, 1, 1, 1);
     bird->pathPosition = pathPosition;
-    game->chain.push_back(bird);
+    // The chain runs head first: the bird goes in before the first one nearer the start.
+    auto at = game->chain.begin();
+    while (at != game->chain.end() && (*at)->pathPosition >= pathPosition) ++at;
+    game->chain.insert(at, bird);
     return bird;
   }
 

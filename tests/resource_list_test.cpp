@@ -11,6 +11,7 @@
 #include "engine/k_resource_table.h"
 #include "engine/k_settings.h"
 #include "game/k_object_pools.h"
+#include "town/k_town.h"
 #include "support/resource_fixture.h"
 
 namespace {
@@ -26,6 +27,7 @@ class ResourceListTest : public ResourceTest {
     g_preloader = nullptr;
     g_preloaderActive = false;
     ReleaseParticles();  // the resource list loaded the effect table
+    ReleaseTown();       // and read the town
     FreeObjectPools();  // and the birds and animations it made
     g_settings = saved;
     ResourceTest::TearDown();

@@ -15,6 +15,7 @@
 #include "engine/k_settings.h"
 #include "engine/k_utils.h"
 #include "game/k_object_pools.h"
+#include "town/k_town.h"
 #include "platform/hge_font.h"
 #include "support/test_env.h"
 
@@ -34,6 +35,7 @@ class BakedResources : public HeadlessEngine {
     g_preloader = nullptr;
     g_preloaderActive = false;
     ReleaseParticles();  // the resource list loaded the effect table
+    ReleaseTown();       // and read the town
     FreeObjectPools();  // and the birds and animations it made
     delete g_resources;
     g_resources = nullptr;

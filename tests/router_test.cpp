@@ -25,9 +25,13 @@ namespace {
 std::vector<std::string>* g_log = nullptr;
 K_GuiEvent* g_lastApp = nullptr;
 
-// The application callback: notes the code (and the text, when there is one).
+bool g_createFails = false;  // the application cannot write the new player
+
+// The application callback: notes the code (and the text, when there is one) and answers a
+// player creation as the game-flow handler does.
 void RecordApp(K_GuiEvent* event) {
   g_lastApp = event;
+  if (event->code == MSG_CREATE_USER) event->intValue = g_createFails ? 0 : CREATE_USER_DONE;
   std::string entry = "app:" + std::to_string(event->code);
   if (!event->text.empty()) entry += " " + event->text;
   if (g_log) g_log->push_back(entry);
@@ -39,6 +43,7 @@ struct Setup {
   int answer = 0;
   int changeResult = 0;
   bool introSeen = true;
+  bool createFails = false;
 };
 
 struct RouteCase {
@@ -70,6 +75,7 @@ class RouterFixture {
   }
   ~RouterFixture() {
     g_log = nullptr;
+    g_createFails = false;
     g_profileRecord = K_UserProfile();
   }
   void Apply(const Setup& s) {
@@ -78,6 +84,7 @@ class RouterFixture {
     windows[WND_RESTART]->answer = s.answer;
     windows[WND_CHANGE]->result = s.changeResult;
     g_profileRecord.introSeen = s.introSeen ? 1 : 0;
+    g_createFails = s.createFails;
   }
   std::set<int> LeftStack() const {
     std::set<int> gone;
@@ -117,6 +124,11 @@ Setup Pause(int action) {
 Setup Users(int result) {
   Setup s;
   s.changeResult = result;
+  return s;
+}
+Setup CreateFails() {
+  Setup s;
+  s.createFails = true;
   return s;
 }
 Setup FirstPlay() {
@@ -160,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"NameTaken", WND_ENTER_NAME, MSG_CLOSE, {}, {"11:SetMode 2", "11:Show"}, {}},
         RouteCase{"NameClosed", WND_ENTER_NAME, MSG_CLOSED, {}, {"6:Hide"}, {6}},
         RouteCase{"NameNew", WND_ENTER_NAME, MSG_RESUME, {}, {"app:1009 Robin", "6:Hide"}, {}},
+        // The entry stays open: the handler has put the message box over it.
+        RouteCase{"NameNotCreated", WND_ENTER_NAME, MSG_RESUME, CreateFails(), {"app:1009 Robin"},
+                  {}},
         RouteCase{"OptionsClosed", WND_OPTIONS, MSG_CLOSED, {}, {"3:Hide"}, {3}},
         RouteCase{"OptionsOther", WND_OPTIONS, MSG_CLOSE, {}, {"3:Hide"}, {}},
         RouteCase{"IntroClosed", WND_START_GAME, MSG_CLOSED, {},
@@ -197,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {12}},
         RouteCase{"ComicOtherCode", WND_HISTORY, MSG_CLOSED, {}, {}, {}},
         RouteCase{"LevelEntryOk", WND_SEL_LVL, MSG_CLOSE, {}, {"app:1013"}, {}},
-        RouteCase{"LevelEntryOther", WND_SEL_LVL, MSG_CLOSED, {}, {}, {}},
+        RouteCase{"LevelEntryClosed", WND_SEL_LVL, MSG_CLOSED, {}, {"13:Hide"}, {13}},
         RouteCase{"CornersAny", WND_THREE, MSG_CLOSED, {}, {"14:Hide"}, {14}},
         RouteCase{"PhotoAny", WND_FOTO, MSG_FINISHED, {}, {"15:Hide"}, {15}},
         RouteCase{"ThanksAny", WND_THANKS, MSG_CLOSED, {}, {"17:Hide", "5:OnBuildFinished"}, {17}},

@@ -90,6 +90,24 @@ TEST_F(WindowManagerTest, InputGoesOnlyToTheTopWindowAndFallsToTheOneBelowOnHide
   EXPECT_THAT(log, ElementsAre("2:Hide", "1:OnKeyDown 27,0"));
 }
 
+TEST_F(WindowManagerTest, AKeyUpReachesOnlyTheWindowThatGotItsDown) {
+  manager.Show(1);
+  manager.OnKeyDown(13, 13);
+  manager.Show(2);  // opened by the press
+  manager.OnKeyUp(13, 13);
+  manager.Hide(2);
+  manager.OnKeyUp(13, 13);  // a second release of the same press
+  manager.OnKeyDown(27, 27);
+  manager.Show(2);
+  manager.Hide(2);  // back to the window that got the down
+  manager.OnKeyUp(27, 27);
+  manager.OnKeyUp(32, 32);  // no down at all
+  std::vector<std::string> keys;
+  for (const auto& line : log)
+    if (line.find("Key") != std::string::npos) keys.push_back(line);
+  EXPECT_THAT(keys, ElementsAre("1:OnKeyDown 13,13", "1:OnKeyDown 27,27", "1:OnKeyUp 27,27"));
+}
+
 TEST_F(WindowManagerTest, HidingAWindowNotShownCallsNothingButResetsTheCurrentWindow) {
   manager.Show(1);
   manager.Show(2);

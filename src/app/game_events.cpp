@@ -7,6 +7,7 @@
 #include "engine/k_engine.h"
 #include "engine/k_music_fader.h"
 #include "engine/k_profile_store.h"
+#include "engine/k_restart_modes.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
 #include "engine/k_window_ops.h"
@@ -26,6 +27,13 @@ void SaveCurrentProfile() {
   K_ProfileStore* store = K_ProfileStore::GetInstance();
   store->Save(g_profileRecord, g_profileRecord.name);
   K_ProfileStore::Release();
+}
+
+// The town window reads the player's record from now on (it reads none before its first).
+void RefreshTown() {
+  if (!g_windowManager) return;
+  K_IWindow* window = g_windowManager->GetWindow(WND_TOWN_INTERFACE);
+  if (auto* town = WindowOps<K_TownIntrefaceWndOps>(window)) town->SetProfile(&g_profileRecord);
 }
 
 void BookProgress(const K_GameEvent& e) {
@@ -64,15 +72,19 @@ void HandleGameEvent(const K_GameEvent& e) {
       if (g_windowManager) g_windowManager->Show(WND_STATISTICS);
       g_profileRecord.OnLevelWon();
       SaveCurrentProfile();
-      // The town window takes the new profile once it exists.
+      RefreshTown();
       break;
     case MSG_LEVEL_LOST:
       if (g_musicFader) g_musicFader->FadeOut(kMusicGame);
-      // The yes/no window is put in its retry mode here once it exists.
+      if (g_windowManager) {
+        if (auto* question = WindowOps<K_RestartWndOps>(g_windowManager->GetWindow(WND_RESTART)))
+          question->SetMode(ASK_LEVEL_LOST);
+      }
       g_profileRecord.OnLevelLost();
       if (g_windowManager) g_windowManager->Show(WND_LOOS);
       if (g_game) g_game->SetPaused(true);
       SaveCurrentProfile();
+      RefreshTown();
       break;
     case MSG_GAME_PROGRESS:
       BookProgress(e);

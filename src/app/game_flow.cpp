@@ -19,6 +19,7 @@
 #include "engine/k_window_manager.h"
 #include "engine/k_window_ops.h"
 #include "game/k_igame.h"
+#include "town/k_town.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void OnProfileCurrent() {
     if (auto* menu = WindowOps<K_MenuWndOps>(g_windowManager->GetWindow(WND_MENU)))
       menu->SetUserName(g_profileRecord.name);
   }
-  // Town: GetTown()->SetUpgradeCount(g_profileRecord.upgradesBought) rebuilds the town.
+  GetTown()->SetUpgradeCount(g_profileRecord.upgradesBought);
 }
 
 void FadeOutLevelMusic() {
@@ -63,9 +64,19 @@ void LeaveLevel() {
   if (g_game) g_game->ClearLevel();
 }
 
+// A player could not be created: the name entry stays open (or opens) with the message box
+// saying so over it, and the player may try another name.
+void ShowCreationFailed() {
+  if (!g_windowManager) return;
+  if (!g_windowManager->IsShown(WND_ENTER_NAME)) Show(WND_ENTER_NAME);
+  if (auto* box = WindowOps<K_DialogWndOps>(g_windowManager->GetWindow(WND_DIALOG)))
+    box->SetMode(DIALOG_SAVE_FAILED);
+  Show(WND_DIALOG);
+}
+
 // The new player is saved before they become current, and only a record that reached the
 // disk replaces the previous player; the previous player's unsaved progress is saved first.
-void CreateUser(const std::string& name) {
+bool CreateUser(const std::string& name) {
   K_ProfileStore* store = K_ProfileStore::GetInstance();
   store->Save(g_profileRecord, g_profileRecord.name);
   K_UserProfile fresh;
@@ -80,12 +91,13 @@ void CreateUser(const std::string& name) {
     g_profileRecord.CopyFrom(previous);
     g_profile = previousCurrent;
     GetLogger()->Write(("Could not create the player " + name).c_str());
-    Show(WND_ENTER_NAME);
-    return;
+    ShowCreationFailed();
+    return false;
   }
   g_settings.SetLastUser(name.c_str());
   SaveSettings();
   OnProfileCurrent();
+  return true;
 }
 
 void ChangeUser(const std::string& name) {
@@ -119,7 +131,7 @@ void OnAppMessage(K_GuiEvent* event) {
       if (g_hge) g_hge->System_PostQuit();
       break;
     case MSG_CREATE_USER:
-      CreateUser(event->text);
+      event->intValue = CreateUser(event->text) ? CREATE_USER_DONE : 0;
       break;
     case MSG_CHANGE_USER:
       ChangeUser(event->text);
@@ -150,6 +162,12 @@ void OnAppMessage(K_GuiEvent* event) {
       LeaveLevel();
       break;
     case MSG_RESTART_LEVEL:
+      // A restart while a level still loads could not start: the level, the head-up display
+      // and the profile stay as they are.
+      if (g_workerRunning) {
+        GetLogger()->Write("A level is already loading");
+        break;
+      }
       FadeOutLevelMusic();
       g_profileRecord.OnLevelLost();
       LeaveLevel();
@@ -157,8 +175,9 @@ void OnAppMessage(K_GuiEvent* event) {
       g_levelStarter();
       break;
     case MSG_SAVE_GAME:
-      g_profileRecord.continueSaved = 1;
-      if (g_game) g_game->SaveGame();
+      // The profile promises a saved game only when one reached the disk.
+      g_profileRecord.continueSaved = g_game && g_game->SaveGame() ? 1 : 0;
+      if (!g_profileRecord.continueSaved) GetLogger()->Write("The level could not be saved");
       SaveCurrentProfile();
       break;
     default:

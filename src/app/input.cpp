@@ -18,7 +18,9 @@ void DispatchKey() {
   const uint8_t key = static_cast<uint8_t>(event.key);
   const uint8_t chr = static_cast<uint8_t>(event.chr);
   if (event.type == INPUT_KEYDOWN) {
-    if (g_keyDown[key]) return;  // auto-repeat of a held key
+    // Key 0 is a character typed without a key of its own (an accented letter): it has no
+    // key-up, so it is never held.
+    if (key != 0 && g_keyDown[key]) return;  // auto-repeat of a held key
     g_keyDown[key] = 1;
     if (g_windowManager) g_windowManager->OnKeyDown(key, chr);
   } else if (event.type == INPUT_KEYUP) {

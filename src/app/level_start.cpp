@@ -9,19 +9,21 @@
 #include "app/game_events.h"
 #include "app/level_picker.h"
 #include "app/start_up.h"
-#include "app/user_folder.h"
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
 #include "engine/k_logger.h"
 #include "engine/k_music_fader.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
+#include "engine/k_profile_store.h"
+#include "engine/k_restart_modes.h"
 #include "engine/k_settings.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
 #include "engine/k_window_manager.h"
 #include "engine/k_window_ops.h"
 #include "game/k_game.h"
+#include "game/k_mini_game.h"
 
 K_Game* g_mainGame = nullptr;
 K_IGame* g_miniGame = nullptr;
@@ -96,16 +98,27 @@ int LevelLoadThread() {
     g_preloader->FadeOut();
   else
     g_windowsReady = true;
-  if (g_windowManager) {
-    if (g_freshLevelStart && g_isMainGameLevel) g_windowManager->Show(WND_THREE);
-    if (g_freshLevelStart) g_windowManager->Show(WND_START_GAME);
-  }
+  ShowLevelWindows();
   if (g_resources) {
     g_resources->StopMusic(kMusicGame);
     g_resources->StopMusic(kMusicMenu);
   }
   if (g_musicFader) g_musicFader->FadeIn(kMusicGame, true);
   return 0;
+}
+
+void ShowLevelWindows() {
+  if (!g_windowManager) return;
+  if (g_freshLevelStart && g_isMainGameLevel) g_windowManager->Show(WND_THREE);
+  if (g_freshLevelStart) {
+    g_windowManager->Show(WND_START_GAME);
+    return;
+  }
+  // Asked only now, with the level's other windows: behind the loading screen it could be
+  // answered unseen. The window must not ask the last question it was set.
+  if (auto* question = WindowOps<K_RestartWndOps>(g_windowManager->GetWindow(WND_RESTART)))
+    question->SetMode(ASK_CONTINUE);
+  g_windowManager->Show(WND_RESTART);
 }
 
 void StartLevel() {
@@ -116,7 +129,10 @@ void StartLevel() {
   if (!g_mainGame) {
     g_mainGame = new K_Game();
     g_mainGame->SetEventCallback(OnGameEvent);
-    if (g_miniGame) g_miniGame->SetEventCallback(OnGameEvent);
+  }
+  if (!g_miniGame) {
+    g_miniGame = new K_MiniGame();
+    g_miniGame->SetEventCallback(OnGameEvent);
   }
   {
     // The bar starts empty before the level loads: a restored game's progress event, run on
@@ -142,12 +158,13 @@ void StartLevel() {
 
   bool restored = false;
   if (g_profileRecord.continueSaved) {
-    std::string saved = UserFolderPath() + "/Save/" + g_settings.lastUser + ".sav";
-    restored = g_settings.HasLastUser() && game->LoadGame(saved.c_str());
+    K_ProfileStore* store = K_ProfileStore::GetInstance();
+    const std::string saved = store->SavedGamePathOf(g_settings.lastUser);
+    K_ProfileStore::Release();
+    restored = !saved.empty() && game->LoadGame(saved.c_str());
     if (restored) {
       std::lock_guard<std::recursive_mutex> hold(g_appLock);
-      // The continue question (yes/no window in mode 4) shows here once it exists.
-      if (g_windowManager) g_windowManager->Show(WND_RESTART);
+      // The continue question comes after the wait, with the level's windows.
       g_freshLevelStart = false;
       for (int i = 0; i < K_UserProfile::kCounters; ++i)
         g_statColourCounts[i] = g_profileRecord.levelBirds[i];

@@ -11,7 +11,9 @@
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
 #include "engine/k_settings.h"
+#include "engine/k_utils.h"
 #include "game/k_object_pools.h"
+#include "town/k_town.h"
 
 namespace {
 
@@ -41,7 +43,9 @@ void LoadResources(float pauseSeconds) {
   LoadFontsMusicAndSounds(res);
   PreallocateBirds(130);
   AddSharedAnimations();
-  // The town and its map (GetTown()->LoadMap) come with the town.
+  // The town reads its cost table and map here, on the loading thread, before any window
+  // that draws it exists.
+  GetTown()->LoadMap(GetWorkingDirectory() + "/source/maps/nw.kelptwn");
 
   res.SetMusicVolume(VolumeFromSetting(g_settings.musicVolume));
   res.SetSoundVolume(VolumeFromSetting(g_settings.soundVolume));

@@ -1,6 +1,7 @@
 #include "app/router.h"
 
 #include "engine/k_message_codes.h"
+#include "engine/k_restart_modes.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
 #include "engine/k_window_id.h"
@@ -8,14 +9,6 @@
 #include "engine/k_window_ops.h"
 
 namespace {
-
-// The yes/no window's modes: who asked the question.
-enum RestartMode {
-  ASK_RESTART = 0,
-  ASK_SAVE_AND_LEAVE = 2,
-  ASK_DELETE_USER = 3,
-  ASK_CONTINUE = 4,
-};
 
 // The pause window's pending actions.
 constexpr int PAUSE_ACTION_RESTART = 2;
@@ -25,10 +18,6 @@ constexpr int PAUSE_ACTION_MENU = 4;
 constexpr int CHANGE_NEW_USER = 1;
 constexpr int CHANGE_SWITCH_USER = 2;
 constexpr int CHANGE_DELETE_CURRENT = 3;
-
-// The message box's modes the router opens it in.
-constexpr int DIALOG_CANNOT_DELETE_CURRENT = 1;
-constexpr int DIALOG_NAME_TAKEN = 2;
 
 class Route {
  public:
@@ -170,8 +159,10 @@ void FromEnterName(Route& r, int code) {
   } else {
     const auto* entry = r.Window<K_EnterNameWndOps>(WND_ENTER_NAME);
     r.Event().text = entry ? entry->GetText() : std::string();
+    r.Event().intValue = 0;
     r.App(MSG_CREATE_USER);
-    r.OwnHide();
+    // A player that could not be created leaves the entry open under the message box.
+    if (r.Event().intValue == CREATE_USER_DONE) r.OwnHide();
   }
 }
 
@@ -323,8 +314,11 @@ void RouteMessage(K_WindowManager* manager, K_GuiEvent* event) {
         r.S(WND_CREDITS);
       }
       break;
-    case WND_SEL_LVL:
-      if (code == MSG_CLOSE) r.App(MSG_SET_LEVEL);
+    case WND_SEL_LVL:  // the level entry closes itself after its number
+      if (code == MSG_CLOSE)
+        r.App(MSG_SET_LEVEL);
+      else if (code == MSG_CLOSED)
+        r.H(WND_SEL_LVL);
       break;
     case WND_THREE:
       r.H(WND_THREE);

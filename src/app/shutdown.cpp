@@ -14,6 +14,7 @@
 #include "engine/k_window_manager.h"
 #include "game/k_game.h"
 #include "game/k_object_pools.h"
+#include "town/k_town.h"
 
 void Shutdown() {
   // Nothing is deleted while the worker may still use it.
@@ -33,7 +34,7 @@ void Shutdown() {
   g_miniGame = nullptr;
   g_game = nullptr;
   ReleaseParticles();
-  // Town: ReleaseTown().
+  ReleaseTown();
   K_LangTable::Release();
   K_ProfileStore::Release();
   FreeObjectPools();

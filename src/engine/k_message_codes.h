@@ -14,7 +14,7 @@ enum K_MessageCode {
   MSG_LEAVE = 1006,
   MSG_CLOSED = 1007,  // the sender's closing fade has ended: it may leave the stack
   MSG_ASK_RESTART = 1008,
-  MSG_CREATE_USER = 1009,  // the text names the new player
+  MSG_CREATE_USER = 1009,  // the text names the new player; the handler answers in the int value
   MSG_CHANGE_USER = 1010,  // from the menu: the user list; with a name: switch to it
   MSG_DELETE_USER = 1011,
   MSG_INTRO_DONE = 1012,
@@ -33,3 +33,6 @@ enum K_MessageCode {
   MSG_RESTART_LEVEL = 2007,
   MSG_SAVE_GAME = 2008,
 };
+
+// The game-flow handler's answer to MSG_CREATE_USER, in the record's int value.
+constexpr int CREATE_USER_DONE = 1;

@@ -24,6 +24,11 @@ void K_ProfileStore::Release() {
   }
 }
 
+std::string K_ProfileStore::SavedGamePathOf(const std::string& name) const {
+  if (name.empty() || !IsValidPlayerName(name.c_str())) return std::string();
+  return folder_ + name + ".sav";
+}
+
 bool K_ProfileStore::Save(K_UserProfile& profile, const std::string& name) {
   if (name.empty()) return true;
   if (!IsValidPlayerName(name.c_str())) {

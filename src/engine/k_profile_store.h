@@ -16,6 +16,9 @@ class K_ProfileStore {
   void SetFolder(const std::string& folder) { folder_ = folder; }
   const std::string& GetFolder() const { return folder_; }
   std::string PathOf(const std::string& name) const { return folder_ + name + ".usr"; }
+  // <folder><name>.sav, the player's unfinished level; empty for a name that is no valid
+  // player name, so no other file is ever read or written in its place.
+  std::string SavedGamePathOf(const std::string& name) const;
 
   // Writes <folder><name>.usr whole (never a short file), makes the profile current and
   // rewrites the achievements file. An empty name does nothing; an invalid name or a failed

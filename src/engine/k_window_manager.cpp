@@ -49,6 +49,8 @@ void K_WindowManager::AddWindow(int id, K_IWindow* window) {
   if (windows_[id] != window) {
     // A replaced window must not stay reachable through the stack or the current window.
     stack_.erase(std::remove(stack_.begin(), stack_.end(), id), stack_.end());
+    for (K_IWindow*& pressedIn : keyDownWindow_)
+      if (pressedIn == windows_[id]) pressedIn = nullptr;
     delete windows_[id];
     windows_[id] = window;
     UpdateCurrent();
@@ -106,10 +108,15 @@ void K_WindowManager::OnMouseUp(float x, float y) {
   if (current_) current_->OnMouseUp(x, y);
 }
 void K_WindowManager::OnKeyDown(uint8_t key, uint8_t chr) {
+  keyDownWindow_[key] = current_;
   if (current_) current_->OnKeyDown(key, chr);
 }
+// A key pressed in one window and released over another (a question opened by the press)
+// must not act twice.
 void K_WindowManager::OnKeyUp(uint8_t key, uint8_t chr) {
-  if (current_) current_->OnKeyUp(key, chr);
+  K_IWindow* pressedIn = keyDownWindow_[key];
+  keyDownWindow_[key] = nullptr;
+  if (current_ && current_ == pressedIn) current_->OnKeyUp(key, chr);
 }
 
 K_IWindow* K_WindowManager::GetWindow(int id) const { return IsTableId(id) ? windows_[id] : nullptr; }

@@ -48,6 +48,7 @@ class K_WindowManager {
   void OnMouseMove(float x, float y);
   void OnMouseUp(float x, float y);
   void OnKeyDown(uint8_t key, uint8_t chr);
+  // Only to the window that got the key's down, while it is still the top window.
   void OnKeyUp(uint8_t key, uint8_t chr);
 
   K_IWindow* GetWindow(int id) const;
@@ -72,6 +73,7 @@ class K_WindowManager {
   std::array<K_IWindow*, WND_COUNT> windows_{};
   std::vector<int> stack_;  // bottom first; each id at most once
   K_IWindow* current_ = nullptr;
+  std::array<K_IWindow*, 256> keyDownWindow_{};  // the top window at each key's down
   K_AppCallback appCallback_ = nullptr;
   K_Router router_;
   K_Object overlay_{800.0f, 600.0f};  // black, fading the screens in from black

@@ -34,6 +34,8 @@ class K_TownIntrefaceWndOps {  // window 5
  public:
   virtual ~K_TownIntrefaceWndOps() = default;
   virtual void OnBuildFinished() = 0;
+  // The player's record the town reads and pays from; the window reads none before this.
+  virtual void SetProfile(K_UserProfile* profile) = 0;
 };
 
 class K_EnterNameWndOps {  // window 6
@@ -63,6 +65,13 @@ class K_ChangeUserWndOps {  // window 10
   virtual int GetResult() const = 0;
   virtual std::string GetSelectedName() const = 0;
   virtual void DeleteSelectedUser() = 0;
+};
+
+// The message box's modes: which message it shows.
+enum K_DialogMode {
+  DIALOG_CANNOT_DELETE_CURRENT = 1,
+  DIALOG_NAME_TAKEN = 2,
+  DIALOG_SAVE_FAILED = 3,  // a new player could not be written
 };
 
 class K_DialogWndOps {  // window 11, the message box

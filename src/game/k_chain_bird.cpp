@@ -33,6 +33,8 @@ uint32_t GetBirdColour(int index) {
   return index >= 0 && index < 9 ? g_birdColourTable[index] : 0xFFFFFFFF;
 }
 
+int EffectColour(int kind) { return kind >= 1 && kind <= 8 ? kind : 7; }
+
 K_ChainBird::K_ChainBird()
     : body(new K_ObjectEx(100, 100, 50, 50)), badge(new K_ObjectEx(50, 50, 25, 25)) {
   badge->SetTexture(TEX_BONUSES);
@@ -204,4 +206,8 @@ void SetBirdAnimation(K_ChainBird* bird, int id, int loops, int step) {
 
 float PathDistance(const K_ChainBird* a, const K_ChainBird* b) {
   return std::fabs(a->pathPosition - b->pathPosition);
+}
+
+float GapAhead(const K_ChainBird* bird, const K_ChainBird* ahead) {
+  return ahead->pathPosition - bird->pathPosition;
 }

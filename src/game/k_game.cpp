@@ -11,6 +11,7 @@
 #include "engine/k_object_ex.h"
 #include "engine/k_particle_list.h"
 #include "engine/k_path_points.h"
+#include "engine/k_photo_card.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_text_object.h"
 #include "game/k_bonus_icon.h"
@@ -66,6 +67,8 @@ K_Game::K_Game() {
   cage->spareFloat[3] = 1;
   shakeCurve = new K_BezierPath();
   particles = new K_ParticleList();
+  photoCard = new K_PhotoCard();
+  photoCard->SetBasePosition(400, 300);
 }
 
 K_Game::~K_Game() {
@@ -85,6 +88,7 @@ K_Game::~K_Game() {
   for (K_ChainBird* bird : fallingItems) delete bird;
   for (K_ChainBird* bird : freedBirds) delete bird;
   delete particles;
+  delete photoCard;
   delete cage;
   delete shakeCurve;
 }

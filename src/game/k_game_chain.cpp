@@ -158,7 +158,7 @@ void K_Game::ApplyNeighbourRules(size_t i, ChainFrame& frame) {
   K_ChainBird* bird = chain[i];
   K_ChainBird* ahead = chain[i - 1];
   const int a = static_cast<int>(i) - 1;
-  auto gap = [&] { return PathDistance(bird, ahead); };
+  auto gap = [&] { return GapAhead(bird, ahead); };
 
   // The shuffle of a part walking back.
   const bool birdWalksBack = bird->state == kWalking && bird->direction < 0;
@@ -236,7 +236,11 @@ bool K_Game::RunIntoCage(size_t i) {
   if (head->state != kIntoCage) {
     PlaySound(SND_BIRDS_WALK_IN_CAGE);
     if (g_resources != nullptr) g_resources->StopMusic(kGameMusic);
-    for (K_ChainBird* b : chain) b->state = kIntoCage;
+    // Every bird runs forwards into the cage, also one that was walking back.
+    for (K_ChainBird* b : chain) {
+      b->state = kIntoCage;
+      b->direction = 1;
+    }
   }
   notInPlay = true;
   chain.erase(chain.begin());
@@ -274,26 +278,14 @@ bool K_Game::CheckShotContact(size_t i, int cell, ChainFrame& frame) {
   }
   const int kind = bird->GetKind();
   if (kind >= kFirstSpecial) {
-    // The cannonball breaks the shell or the chains and flies on.
-    if (kind == BIRD_EGG) PlaySound(SND_EGG_DESTROY);
-    if (kind == BIRD_CHAINED) PlaySound(SND_CHAINS_BREAKS);
-    BurstTreasure(kind, 10, bird->x, bird->y);
-    bird->ClearSpecial();
-    if (bird->effect != nullptr) {
-      particles->StopEmitter(bird->effect);
-      bird->effect = nullptr;
-    }
-    const int colour = RandomLevelColour();
-    if (colour > 0) bird->SetColour(colour);
-    bird->state = kBraking;
-    SetBirdAnimation(bird, 1, 1, 1);
+    HatchStruck(bird);  // the cannonball breaks the shell or the chains and flies on
     return false;
   }
   // A colour bird is destroyed on the spot.
   PlaySound(SND_COLOR_BONUS_BIRD);
   --birdsToCome;
   RaiseProgress(GoalProgress(), 1, 1, kind - 1);
-  if (K_Emitter* e = particles->Spawn(FX_B1 + kind - 1, EngineTime())) {
+  if (K_Emitter* e = particles->Spawn(FX_B1 + EffectColour(kind) - 1, EngineTime())) {
     e->x = bird->x;
     e->y = bird->y;
     AddTimedEffect(e);
@@ -439,7 +431,7 @@ void K_Game::UpdateChain(bool tick, float dt) {
     }
     if (tick) bird->StepAnimation();
     if (i > 0) ApplyNeighbourRules(i, frame);
-    // The idle and walking animations of chain birds come with the eggs and their looks.
+    if (!paused) PickIdleAnimation(bird);
 
     if (RunIntoCage(i)) continue;
 
@@ -492,7 +484,7 @@ void K_Game::UpdateChain(bool tick, float dt) {
   const int c = ChainIndexOf(frame.contact);
   if (c > 0) {
     K_ChainBird* met = chain[static_cast<size_t>(c - 1)];
-    const float gap = PathDistance(chain[static_cast<size_t>(c)], met);
+    const float gap = GapAhead(chain[static_cast<size_t>(c)], met);
     const float speed = met->speed;
     PushBird(c - 1, kBraking, -1, 40 - gap, speed);
     PullBird(c, kBraking, -1, 0, speed);

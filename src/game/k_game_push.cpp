@@ -10,6 +10,7 @@ namespace {
 constexpr float kPushReach = 43;  // a bird this close ahead moves with the pushed one
 constexpr float kPullReach = 45;  // a bird this close behind moves with the pulled one
 constexpr float kSpacing = 40;
+constexpr int kIntoCage = 112;
 
 }  // namespace
 
@@ -17,6 +18,9 @@ void K_Game::PushBird(int index, int state, int direction, float advance, float 
   // Walks from the pushed bird towards the head while the birds touch.
   for (int a = index; a >= 0 && a < static_cast<int>(chain.size()); --a) {
     K_ChainBird* bird = chain[static_cast<size_t>(a)];
+    // Once the chain runs into the cage nothing turns it back: a braked part would stand
+    // before the cage for ever, since no bird enters and no tail restarts a lost level.
+    if (bird->state == kIntoCage) return;
     const float gapAhead = a >= 1 ? PathDistance(bird, chain[static_cast<size_t>(a - 1)]) : 1000;
     // A bird walking back on its own, well clear of the part behind it, is not turned round.
     if (a + 1 < static_cast<int>(chain.size())) {
@@ -48,6 +52,7 @@ void K_Game::PullBird(int index, int state, int direction, float distance, float
     K_ChainBird* bird = chain[static_cast<size_t>(a)];
     const bool isTail = a + 1 == static_cast<int>(chain.size());
     const float gapBehind = isTail ? 0 : PathDistance(bird, chain[static_cast<size_t>(a + 1)]);
+    if (bird->state == kIntoCage) return;  // as in PushBird
     bird->state = state;
     bird->pathPosition -= distance;
     bird->direction = direction;

@@ -3,18 +3,13 @@
 // until its rules arrive, and says which rules those are.
 #include "game/k_game.h"
 
-// The egg upgrade timers and treasure bursts.
-void K_Game::UpdateEggTimers(float /*rawDt*/) {}
-void K_Game::BurstTreasure(int /*kind*/, int /*count*/, float /*x*/, float /*y*/) {}
-
-// Bonus actions (a colour or strike spark arriving is action 22).
-void K_Game::ApplyBonus(int /*action*/, K_ChainBird* /*bird*/) {}
-
 // Tutorial lessons and the spotlight: no lesson is open yet, so none blocks or steers.
 bool K_Game::LessonBlocksClick() { return false; }
 bool K_Game::LessonSteersLauncher() { return false; }
 void K_Game::SteerByLessons() {}
 void K_Game::EnableEggLesson(bool /*enabled*/) {}
+bool K_Game::IsEggLessonEnabled() const { return false; }
+void K_Game::ShowLesson(int /*lesson*/) {}
 void K_Game::UpdateSpotlight(float /*rawDt*/) {}
 void K_Game::CloseSpotlight() {}
 void K_Game::HideSpotlight() {}
@@ -22,13 +17,3 @@ void K_Game::HideSpotlight() {}
 // The big bird beside the cage.
 void K_Game::UpdateBigBird(float /*rawDt*/) {}
 void K_Game::ResetBigBird() {}
-
-// The photo card of the winning shot.
-void K_Game::PhotoCardSkipHold() {}
-void K_Game::PhotoCardStart(int /*kind*/) {}
-void K_Game::RenderPhotoCard(float /*rawDt*/) {}
-void K_Game::PhotoCardReset() {}
-
-// The saved game.
-void K_Game::SaveGame() {}
-bool K_Game::LoadGame(const char* /*path*/) { return false; }

@@ -22,7 +22,8 @@ class K_IGame {
   virtual void OnMouseUp(float x, float y, int button) = 0;
   virtual void OnMouseMove(float x, float y) = 0;
   virtual void ClearLevel() = 0;
-  virtual void SaveGame() = 0;
+  // Writes the player's saved game; false when it could not be written whole.
+  virtual bool SaveGame() = 0;
   virtual bool LoadGame(const char* path) = 0;
 
   void SetLevel(int number) { level = number; }

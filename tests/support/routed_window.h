@@ -32,6 +32,10 @@ class RoutedWindow : public RecordingWindow,
   void SetLevel(int level) override { Note("SetLevel " + std::to_string(level)); }
   int GetAction() const override { return action; }
   void OnBuildFinished() override { Note("OnBuildFinished"); }
+  void SetProfile(K_UserProfile* p) override {
+    profile = p;
+    Note("SetProfile");
+  }
   std::string GetText() const override { return text; }
   void SetMode(int m) override {
     mode = m;
@@ -45,6 +49,7 @@ class RoutedWindow : public RecordingWindow,
   void StartClose() override { Note("StartClose"); }
   void SetHallMode() override { Note("SetHallMode"); }
 
+  K_UserProfile* profile = nullptr;
   int action = 0;
   int mode = 0;
   int answer = 0;

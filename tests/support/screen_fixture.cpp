@@ -1,83 +1,104 @@
 #include "support/screen_fixture.h"
 
+#include <cctype>
+
+#include "app/game_flow.h"
+#include "app/resource_list.h"
 #include "app/router.h"
+#include "app/user_folder.h"
+#include "app/window_table.h"
+#include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
-#include "engine/k_window_id.h"
+#include "engine/k_lang_table.h"
+#include "engine/k_profile_store.h"
+#include "engine/k_resource_manager.h"
+#include "engine/k_settings.h"
+#include "engine/k_user_profile.h"
+#include "engine/k_utils.h"
+#include "game/k_object_pools.h"
+#include "support/screenshot.h"
 
 namespace {
-
-K_WindowManager* g_shownManager = nullptr;
-std::vector<std::string>* g_appLog = nullptr;
-
-bool RenderStack() {
+bool ScreenFrame() {
   if (g_hge->Gfx_BeginScene()) {
-    g_hge->Gfx_Clear(0xFF000000);
-    if (g_shownManager) g_shownManager->Render();
+    g_hge->Gfx_Clear(0);
+    if (g_windowManager) g_windowManager->Render();
     g_hge->Gfx_EndScene();
   }
   return false;
 }
-
-void RecordApp(K_GuiEvent* event) {
-  if (g_appLog) g_appLog->push_back("app:" + std::to_string(event->code));
-}
-
-// The texts the screens read, in the table's own file form.
-constexpr const char* kTexts =
-    "id=6 name=Menu\n"
-    "id=31 name=Level\n"
-    "id=32 name=Time left\n"
-    "id=39 name=Time trial!\n"
-    "id=210 name=Aim Beam\n"
-    "id=213 name=Bomb\n"
-    "id=216 name=Lightning Strike\n"
-    "id=219 name=Wrong block\n"
-    "id=250 name=A beam shows the way\n"
-    "id=253 name=A blast blows birds away\n";
-
 }  // namespace
 
 void ScreenTest::SetUp() {
-  ResourceTest::SetUp();
-  Put("source/lang/lang.lng", kTexts);
-  manager = new K_WindowManager();
-  manager->SetRouter(RouteMessage);
-  manager->SetAppCallback(RecordApp);
-  g_appLog = &log;
-  for (int id = 0; id < WND_COUNT; ++id) {
-    if (!WindowName(id)) continue;
-    routed[id] = new RoutedWindow(id, &log);
-    manager->AddWindow(id, routed[id]);
-  }
-  g_shownManager = manager;
-  hge->System_SetState(HGE_FRAMEFUNC, &RenderStack);
+  HeadlessEngine::SetUp();
+  ASSERT_TRUE(std::filesystem::is_directory("source")) << "run from the build folder";
+  g_hge = hge;
+  g_settings = K_Settings();
+  g_profileRecord = K_UserProfile();
+  g_profile = nullptr;
+  g_resources = new K_ResourceManager(hge);
+  K_LangTable::GetInstance((GetWorkingDirectory() + "/source/lang/lang.lng").c_str());
+  LoadResources(0);
+  saveFolder = std::filesystem::path(BuildUserFolder()) / "Save";
+  K_ProfileStore::GetInstance()->SetFolder(saveFolder.string() + "/");
+  g_windowManager = new K_WindowManager(GameWindowFactories());
+  g_windowManager->SetRouter(RouteMessage);
+  g_windowManager->CreateWindows();
+  g_windowManager->SetAppCallback(OnAppMessage);
+  hge->System_SetState(HGE_FRAMEFUNC, &ScreenFrame);
 }
 
 void ScreenTest::TearDown() {
-  g_shownManager = nullptr;
-  g_appLog = nullptr;
-  delete manager;
-  manager = nullptr;
-  ResourceTest::TearDown();
+  delete g_windowManager;
+  g_windowManager = nullptr;
+  ReleaseParticles();
+  FreeObjectPools();
+  delete g_resources;
+  g_resources = nullptr;
+  K_ProfileStore::Release();
+  K_LangTable::Release();
+  g_hge = nullptr;
+  g_settings = K_Settings();
+  g_profileRecord = K_UserProfile();
+  g_profile = nullptr;
+  HeadlessEngine::TearDown();
 }
 
 void ScreenTest::Frames(int n) { ASSERT_TRUE(hge->System_RunFrames(n)); }
 
-void ScreenTest::LoadTestSound(int soundId) {
-  res->LoadSound(soundId, WriteWav(work, "sound" + std::to_string(soundId) + ".wav", 0.2f).c_str());
+void ScreenTest::Press(float x, float y) {
+  g_windowManager->OnMouseMove(x, y);
+  g_windowManager->OnMouseDown(x, y);
+}
+void ScreenTest::Release(float x, float y) { g_windowManager->OnMouseUp(x, y); }
+void ScreenTest::Click(float x, float y) {
+  Press(x, y);
+  Release(x, y);
 }
 
-bool ScreenTest::Played(int soundId) {
-  const HCHANNEL now = res->GetSoundChannel(soundId);
-  const bool played = now != lastChannel_[soundId];
-  lastChannel_[soundId] = now;
-  return played;
+void ScreenTest::Key(uint8_t key, uint8_t chr) {
+  g_windowManager->OnKeyDown(key, chr);
+  g_windowManager->OnKeyUp(key, chr);
 }
 
-std::vector<std::string> ScreenTest::Calls() const {
-  std::vector<std::string> calls;
-  for (const std::string& entry : log)
-    if (entry.size() < 7 || entry.compare(entry.size() - 7, 7, ":Render") != 0)
-      calls.push_back(entry);
-  return calls;
+void ScreenTest::Type(const std::string& keys) {
+  for (char c : keys) {
+    const auto u = static_cast<unsigned char>(c);
+    Key(static_cast<uint8_t>(std::isalpha(u) ? std::toupper(u) : u), u);
+  }
+}
+
+void ScreenTest::SavePlayer(const std::string& name, int level) {
+  K_UserProfile player;
+  player.SetName(name.c_str());
+  player.level = level;
+  K_UserProfile* previous = g_profile;
+  ASSERT_TRUE(K_ProfileStore::GetInstance()->Save(player, name));
+  K_ProfileStore::Release();
+  g_profile = previous;
+}
+
+void ScreenTest::Screenshot(const std::string& name) {
+  std::filesystem::create_directories("screenshots");
+  EXPECT_TRUE(SaveScreenshot(hge, "screenshots/" + name + ".png")) << name;
 }

@@ -1,41 +1,37 @@
-// A headless engine with the resource manager, a small language table and the window manager
-// on the game's router: every window id holds a RoutedWindow except those a test installs for
-// real. Each frame renders the window stack, as the game's frame does. The log holds the
-// routed windows' calls and "app:<code>" for every code the router passes to the application.
+// The game's own windows on the headless engine: the baked resources and language table, a
+// private user folder with its Save folder, and a window manager with every window of the
+// game's table, the real router and the real game-flow handler. Frames render the window
+// stack at the fixed 1/60-s delta; input goes to the manager as the frame would give it.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/k_window_manager.h"
-#include "support/resource_fixture.h"
-#include "support/routed_window.h"
+#include "support/test_env.h"
 
-class ScreenTest : public ResourceTest {
+class ScreenTest : public HeadlessEngine {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Installs a real window under its id (the manager owns it) and returns it.
-  template <class Window>
-  Window* Install(int id, Window* window) {
-    manager->AddWindow(id, window);  // the routed stand-in is deleted
-    routed[id] = nullptr;
-    log.clear();
-    return window;
-  }
   void Frames(int n);
-  // The log without the routed windows' per-frame renders.
-  std::vector<std::string> Calls() const;
-  // Whether the sound was played since the last call for it.
-  bool Played(int soundId);
-  // Loads a sound for Played.
-  void LoadTestSound(int soundId);
+  void Press(float x, float y);
+  void Release(float x, float y);
+  void Click(float x, float y);
+  void Key(uint8_t key, uint8_t chr);  // down, then up
+  // Each character as its key: letters and digits of the digit row.
+  void Type(const std::string& keys);
+  // A player saved on disk with that name and level.
+  void SavePlayer(const std::string& name, int level = 1);
+  bool Shown(int id) const { return g_windowManager->IsShown(id); }
+  template <class Window>
+  Window* Get(int id) const {
+    return dynamic_cast<Window*>(g_windowManager->GetWindow(id));
+  }
+  // build/screenshots/<name>.png
+  void Screenshot(const std::string& name);
 
-  K_WindowManager* manager = nullptr;
-  RoutedWindow* routed[WND_COUNT] = {};
-  std::vector<std::string> log;
-
- private:
-  HCHANNEL lastChannel_[64] = {};
+  std::filesystem::path saveFolder;
 };

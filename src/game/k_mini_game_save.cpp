@@ -1,0 +1,126 @@
+// The variant's saved game: every chain's birds head first (each names its chain), the gems
+// in the air, the birds flying off, then the trailer with the launcher, the shot and the time
+// left. A restore comes right after the level load and starts paused, without the start delay.
+#include <cstddef>
+#include <vector>
+
+#include "engine/k_effect_ids.h"
+#include "engine/k_emitter.h"
+#include "engine/k_logger.h"
+#include "engine/k_particle_list.h"
+#include "game/k_chain_bird.h"
+#include "game/k_launcher.h"
+#include "game/k_mini_game.h"
+#include "game/k_object_pools.h"
+#include "game/k_save_record.h"
+
+namespace {
+
+constexpr int kAnimGemFirst = 29;  // gem kinds 1..5
+constexpr int kAnimGemLast = 33;
+constexpr float kGemFade = 0.35f;
+
+void Log(const char* line) {
+  if (g_logger != nullptr) g_logger->Write(line);
+}
+
+}  // namespace
+
+bool K_MiniGame::SaveGame() {
+  std::vector<K_SaveRecord> records;
+  // One record reused for the whole file: the trailer's unused fields keep the last bird's.
+  K_SaveRecord r;
+  r.Clear();
+  auto add = [&](int type, K_ChainBird* bird) {
+    r.type = type;
+    SaveBirdToRecord(r, *bird);
+    records.push_back(r);
+  };
+  for (auto& c : chains)
+    for (K_ChainBird* bird : c) add(SAVE_CHAIN_BIRD, bird);
+  for (K_ChainBird* gem : fallingGems) add(SAVE_FALLING_ITEM, gem);
+  for (K_ChainBird* bird : flyingBirds) add(SAVE_DYING_BIRD, bird);
+  r.type = SAVE_TRAILER;
+  r.timer = timeLeft;
+  r.bonus = launcher->GetLoadedColour();
+  r.direction = launcher->GetNextColour();
+  r.landing = launcher->IsAimBeamOn() ? 1 : 0;
+  r.pathPosition = launcher->GetBeamTime();
+  r.frame = shot != nullptr ? shot->GetKind() : -1;
+  r.x = shot != nullptr ? shot->x : 0;
+  r.y = shot != nullptr ? shot->y : 0;
+  r.kind = shot != nullptr ? shot->GetAnimationId() : 0;
+  r.speed = shot != nullptr ? static_cast<float>(shot->flightSpeed) : 0;
+  records.push_back(r);
+  if (!WriteSaveFile(CurrentSavePath(), records)) {
+    Log("Could not write the saved game");
+    return false;
+  }
+  return true;
+}
+
+bool K_MiniGame::LoadGame(const char* path) {
+  std::vector<K_SaveRecord> records;
+  if (!ReadSaveFile(path, records)) return false;
+  // A file without a usable trailer is no saved game of this level: the level starts fresh.
+  auto trailerFits = [this](const K_SaveRecord& r) {
+    return IsValidTrailer(r) && r.timer <= totalTime;
+  };
+  bool hasTrailer = false;
+  for (const K_SaveRecord& r : records) hasTrailer = hasTrailer || trailerFits(r);
+  if (!hasTrailer) {
+    Log("Saved game refused: no usable trailer");
+    return false;
+  }
+
+  SetPaused(true);
+  startDelay = 0;
+  int dropped = 0;
+  for (const K_SaveRecord& r : records) {
+    if (r.type == SAVE_CHAIN_BIRD || r.type == SAVE_DYING_BIRD || r.type == SAVE_FALLING_ITEM) {
+      bool usable = IsValidBirdRecord(r);
+      if (r.type == SAVE_CHAIN_BIRD)
+        usable = usable && r.strikeMark >= 0 && std::size_t(r.strikeMark) < chains.size() &&
+                 r.kind != BIRD_GEM && r.kind != BIRD_COIN;
+      if (r.type == SAVE_FALLING_ITEM)
+        usable = usable && r.kind == BIRD_GEM && r.animation >= kAnimGemFirst &&
+                 r.animation <= kAnimGemLast;
+      if (!usable) {
+        ++dropped;
+        continue;
+      }
+      K_ChainBird* bird = TakeBird();
+      LoadBirdFromRecord(r, *bird);
+      bird->ScreenX() = bird->x;
+      bird->ScreenY() = bird->y;
+      if (r.type == SAVE_CHAIN_BIRD) {
+        chains[std::size_t(r.strikeMark)].push_back(bird);
+      } else if (r.type == SAVE_DYING_BIRD) {
+        flyingBirds.push_back(bird);
+      } else {
+        bird->SetSize(32, 16, 16);
+        bird->scale = 0.9f;
+        bird->ScaleX() = bird->ScaleY() = 0.9f;
+        bird->StepAnimation();
+        bird->effect = particles->Spawn(FX_DIAMOND1 + r.animation - kAnimGemFirst, EngineTime());
+        if (K_Emitter* e = bird->effect) {
+          e->x = bird->x;
+          e->y = bird->y;
+          e->SetFadeTime(kGemFade);
+        }
+        fallingGems.push_back(bird);
+      }
+    } else if (r.type == SAVE_TRAILER && trailerFits(r)) {
+      RestoreLauncher(r, *launcher);
+      if (r.frame >= 0) {
+        ReleaseBird(shot);
+        shot = ShotFromTrailer(r);
+      }
+      timeLeft = r.timer;
+    } else {
+      ++dropped;
+    }
+  }
+  if (dropped > 0) Log("Saved game: records that could not be taken were dropped");
+  return true;
+}
