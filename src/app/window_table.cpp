@@ -1,10 +1,12 @@
 #include "app/window_table.h"
 
 #include "screens/k_change_user_wnd.h"
+#include "screens/k_credits_wnd.h"
 #include "screens/k_dialog_wnd.h"
 #include "screens/k_enter_name_wnd.h"
 #include "screens/k_foto_wnd.h"
 #include "screens/k_game_interface.h"
+#include "screens/k_hint_game_wnd.h"
 #include "screens/k_history_wnd.h"
 #include "screens/k_logo_wnd.h"
 #include "screens/k_loose_wnd.h"
@@ -39,6 +41,8 @@ K_WindowFactories BuildTable() {
   table[WND_FOTO] = &Make<K_FotoWnd>;
   table[WND_LOOS] = &Make<K_LooseWnd>;
   table[WND_HISTORY] = &Make<K_HistoryWnd>;
+  table[WND_HINT_GAME] = &Make<K_HintGameWnd>;
+  table[WND_CREDITS] = &Make<K_CreditsWnd>;
   table[WND_TUTORIAL] = &Make<K_TutorialWnd>;
   table[WND_THANKS] = &Make<K_ThanksWnd>;
   return table;
