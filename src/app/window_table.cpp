@@ -6,6 +6,7 @@
 #include "screens/k_foto_wnd.h"
 #include "screens/k_history_wnd.h"
 #include "screens/k_logo_wnd.h"
+#include "screens/k_menu_wnd.h"
 #include "screens/k_select_level_wnd.h"
 #include "screens/k_thanks_wnd.h"
 #include "screens/k_tutorial_wnd.h"
@@ -18,6 +19,7 @@ K_IWindow* Make() {
 
 K_WindowFactories BuildTable() {
   K_WindowFactories table{};
+  table[WND_MENU] = &Make<K_MenuWnd>;
   table[WND_ENTER_NAME] = &Make<K_EnterNameWnd>;
   table[WND_CHANGE] = &Make<K_ChangeUserWnd>;
   table[WND_DIALOG] = &Make<K_DialogWnd>;

@@ -17,6 +17,7 @@
 #include "engine/k_utils.h"
 #include "game/k_object_pools.h"
 #include "support/screenshot.h"
+#include "town/k_town.h"
 
 namespace {
 bool ScreenFrame() {
@@ -51,6 +52,7 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
   delete g_windowManager;
   g_windowManager = nullptr;
+  ReleaseTown();
   ReleaseParticles();
   FreeObjectPools();
   delete g_resources;
