@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/k_engine.h"
 #include "engine/k_resource_manager.h"
@@ -46,6 +47,22 @@ TEST_F(ChainBotTest, AnAimerShootingAtItsColourWinsLevelOne) {
   EXPECT_LE(game->birdsToCome, 0);
   EXPECT_TRUE(game->chain.empty());
 }
+
+// Level 5 brings the first eggs (with the aim bonus); level 22 the cannonball, with egg runs,
+// chained birds, coin and gem eggs and six bonus kinds.
+class ChainBotLevelTest : public ChainBotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChainBotLevelTest, TheAimerWinsALevelThatBringsEggsOrBonusesWithItsBonusesGoingOff) {
+  const std::string level = "source/maps/level" + std::to_string(GetParam()) + ".kelplvl";
+  const K_BotRun run = PlayLevel(hge, game, level.c_str(), true, kTenMinutes);
+  EXPECT_EQ(run.endEvent, MSG_LEVEL_COMPLETE) << run.frames << " frames, " << run.shots << " shots";
+  EXPECT_TRUE(run.cleared);
+  EXPECT_GT(run.bonusesSetOff, 0);
+  EXPECT_GT(run.mostSpecials, 0);
+  EXPECT_TRUE(game->chain.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChainBotLevelTest, ::testing::Values(5, 22));
 
 TEST_F(ChainBotTest, APlayerWhoNeverShootsLosesLevelOne) {
   const K_BotRun run = PlayLevel(hge, game, kLevel1, false, kTenMinutes);

@@ -1,15 +1,20 @@
 #include "app/window_table.h"
 
 #include "screens/k_change_user_wnd.h"
+#include "screens/k_credits_wnd.h"
 #include "screens/k_dialog_wnd.h"
 #include "screens/k_enter_name_wnd.h"
 #include "screens/k_foto_wnd.h"
+#include "screens/k_hint_game_wnd.h"
 #include "screens/k_history_wnd.h"
 #include "screens/k_logo_wnd.h"
+#include "screens/k_loose_wnd.h"
 #include "screens/k_menu_wnd.h"
 #include "screens/k_select_level_wnd.h"
+#include "screens/k_statistics_wnd.h"
 #include "screens/k_thanks_wnd.h"
 #include "screens/k_tutorial_wnd.h"
+#include "screens/k_winner_wnd.h"
 
 namespace {
 template <class Window>
@@ -20,13 +25,18 @@ K_IWindow* Make() {
 K_WindowFactories BuildTable() {
   K_WindowFactories table{};
   table[WND_MENU] = &Make<K_MenuWnd>;
+  table[WND_STATISTICS] = &Make<K_StatisticsWnd>;
+  table[WND_WINNER] = &Make<K_WinnerWnd>;
   table[WND_ENTER_NAME] = &Make<K_EnterNameWnd>;
   table[WND_CHANGE] = &Make<K_ChangeUserWnd>;
   table[WND_DIALOG] = &Make<K_DialogWnd>;
   table[WND_SEL_LVL] = &Make<K_SelectLevel>;
   table[WND_LOGO] = &Make<K_LogoWnd>;
   table[WND_FOTO] = &Make<K_FotoWnd>;
+  table[WND_LOOS] = &Make<K_LooseWnd>;
   table[WND_HISTORY] = &Make<K_HistoryWnd>;
+  table[WND_HINT_GAME] = &Make<K_HintGameWnd>;
+  table[WND_CREDITS] = &Make<K_CreditsWnd>;
   table[WND_TUTORIAL] = &Make<K_TutorialWnd>;
   table[WND_THANKS] = &Make<K_ThanksWnd>;
   return table;

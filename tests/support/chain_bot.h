@@ -12,6 +12,8 @@ struct K_BotRun {
   int frames = 0;
   int shots = 0;
   bool cleared = false;  // MSG_LEVEL_CLEARED came
+  int bonusesSetOff = 0;  // large bonus symbols released by matches
+  int mostSpecials = 0;   // the most eggs and chained birds in the chain at once
 };
 
 class K_ChainBot {

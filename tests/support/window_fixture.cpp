@@ -75,13 +75,13 @@ void WindowTest::PutSound(int id) {
   res->LoadSound(id, Put("source/sound" + std::to_string(id) + ".wav", MakeWav(0.05f)).c_str());
 }
 
-void WindowTest::Click(float x, float y) {
+void WindowDriver::Click(float x, float y) {
   manager->OnMouseMove(x, y);
   manager->OnMouseDown(x, y);
   manager->OnMouseUp(x, y);
 }
 
-void WindowTest::Key(int key) {
+void WindowDriver::Key(int key) {
   manager->OnKeyDown(uint8_t(key), uint8_t(key));
   manager->OnKeyUp(uint8_t(key), uint8_t(key));
 }

@@ -30,6 +30,9 @@ class WindowDriver {
   }
   // Runs frames of dt seconds each; the manager renders its stack in every one.
   void Frames(HGE* hge, int n, float dt);
+  // The mouse as the input dispatch gives it to the top window: move, press and release.
+  void Click(float x, float y);
+  void Key(int key);  // down and up
 
   K_WindowManager* manager = nullptr;
   std::vector<std::string> messages;  // "sender_wnd:code" of every window message
@@ -47,9 +50,6 @@ class WindowTest : public ResourceTest, public WindowDriver {
   void PutSound(int id);
   HCHANNEL Channel(int soundId) const { return res->GetSoundChannel(soundId); }
   void Frames(int n, float dt = 1.0f / 60.0f) { WindowDriver::Frames(hge, n, dt); }
-  // The mouse as the input dispatch gives it to the top window: press and release.
-  void Click(float x, float y);
-  void Key(int key);  // down and up
 };
 
 class BakedWindowTest : public HeadlessEngine, public WindowDriver {

@@ -1,0 +1,58 @@
+// Headless pictures of the level's end screens and dialogs on the baked data:
+//   cd build && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./dialogs_screenshot_test
+// writes build/screenshots/<window>.png for each of them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/k_app_state.h"
+#include "engine/k_window_id.h"
+#include "screens/k_foto_wnd.h"
+#include "screens/k_loose_wnd.h"
+#include "screens/k_statistics_wnd.h"
+#include "screens/k_winner_wnd.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+class DialogsScreenshotTest : public BakedWindowTest {};
+
+TEST_F(DialogsScreenshotTest, StatisticsBoard) {
+  const int colours[9] = {12, 0, 7, 30, 0, 4, 0, 0, 2};
+  std::memcpy(g_statColourCounts, colours, sizeof(colours));
+  g_statLevelScore = 1460;
+  g_statCombos = 5;
+  g_statPlayTime = 154;
+  g_snapshotTaken = false;
+  Add<K_StatisticsWnd>(WND_STATISTICS);
+  manager->Show(WND_STATISTICS);
+  Frames(80, 1.0f / 16);
+  Shoot("statistics_wnd");
+  std::memset(g_statColourCounts, 0, sizeof(g_statColourCounts));
+}
+
+TEST_F(DialogsScreenshotTest, LevelLost) {
+  Add<K_LooseWnd>(WND_LOOS);
+  manager->Show(WND_LOOS);
+  Frames(30);
+  Shoot("loos_wnd");
+}
+
+TEST_F(DialogsScreenshotTest, Winner) {
+  Add<K_WinnerWnd>(WND_WINNER);
+  manager->Show(WND_WINNER);
+  Frames(200);
+  Shoot("winner_wnd");
+}
+
+TEST_F(DialogsScreenshotTest, PhotoFlash) {
+  Add<K_LooseWnd>(WND_LOOS);  // something under the flash
+  Add<K_FotoWnd>(WND_FOTO);
+  manager->Show(WND_LOOS);
+  Frames(30);
+  manager->Show(WND_FOTO);
+  Frames(15);
+  Shoot("foto_wnd");
+}
+
+}  // namespace
