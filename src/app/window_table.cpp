@@ -15,6 +15,7 @@
 #include "screens/k_start_game_wnd.h"
 #include "screens/k_statistics_wnd.h"
 #include "screens/k_thanks_wnd.h"
+#include "screens/k_town_interface_wnd.h"
 #include "screens/k_tutorial_wnd.h"
 #include "screens/k_window_three.h"
 #include "screens/k_winner_wnd.h"
@@ -41,6 +42,7 @@ K_WindowFactories BuildTable() {
   table[WND_FOTO] = &Make<K_FotoWnd>;
   table[WND_LOOS] = &Make<K_LooseWnd>;
   table[WND_HISTORY] = &Make<K_HistoryWnd>;
+  table[WND_TOWN_INTERFACE] = &Make<K_TownIntrefaceWnd>;
   table[WND_HINT_GAME] = &Make<K_HintGameWnd>;
   table[WND_CREDITS] = &Make<K_CreditsWnd>;
   table[WND_TUTORIAL] = &Make<K_TutorialWnd>;
