@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/k_engine.h"
 #include "engine/k_resource_manager.h"
 #include "game/k_game.h"
 #include "game/k_game_event.h"
+#include "game/k_mini_game.h"
 #include "game/k_object_pools.h"
 #include "support/chain_bot.h"
 #include "support/test_env.h"
@@ -47,6 +49,22 @@ TEST_F(ChainBotTest, AnAimerShootingAtItsColourWinsLevelOne) {
   EXPECT_TRUE(game->chain.empty());
 }
 
+// Level 5 brings the first eggs (with the aim bonus); level 22 the cannonball, with egg runs,
+// chained birds, coin and gem eggs and six bonus kinds.
+class ChainBotLevelTest : public ChainBotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChainBotLevelTest, TheAimerWinsALevelThatBringsEggsOrBonusesWithItsBonusesGoingOff) {
+  const std::string level = "source/maps/level" + std::to_string(GetParam()) + ".kelplvl";
+  const K_BotRun run = PlayLevel(hge, game, level.c_str(), true, kTenMinutes);
+  EXPECT_EQ(run.endEvent, MSG_LEVEL_COMPLETE) << run.frames << " frames, " << run.shots << " shots";
+  EXPECT_TRUE(run.cleared);
+  EXPECT_GT(run.bonusesSetOff, 0);
+  EXPECT_GT(run.mostSpecials, 0);
+  EXPECT_TRUE(game->chain.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChainBotLevelTest, ::testing::Values(5, 22));
+
 TEST_F(ChainBotTest, APlayerWhoNeverShootsLosesLevelOne) {
   const K_BotRun run = PlayLevel(hge, game, kLevel1, false, kTenMinutes);
   EXPECT_EQ(run.endEvent, MSG_LEVEL_LOST) << run.frames << " frames";
@@ -54,6 +72,48 @@ TEST_F(ChainBotTest, APlayerWhoNeverShootsLosesLevelOne) {
   EXPECT_EQ(run.shots, 0);
   EXPECT_TRUE(game->chain.empty());
   EXPECT_TRUE(game->notInPlay);
+}
+
+// Level 15, the first of the multi-chain variant: it cannot be lost, so both players see it
+// end when its time is up and the field has emptied; only the aimer's shots make runs.
+class VariantBotTest : public HeadlessEngine {
+ protected:
+  static constexpr const char* kLevel15 = "source/maps/level15.kelplvl";
+  void SetUp() override {
+    HeadlessEngine::SetUp();
+    if (!std::filesystem::exists(kLevel15)) GTEST_SKIP() << "no baked levels here";
+    g_hge = hge;
+    g_resources = new K_ResourceManager(hge);
+    game = new K_MiniGame();
+  }
+  void TearDown() override {
+    delete game;
+    FreeObjectPools();
+    delete g_resources;
+    g_resources = nullptr;
+    g_hge = nullptr;
+    HeadlessEngine::TearDown();
+  }
+  K_MiniGame* game = nullptr;
+};
+
+TEST_F(VariantBotTest, AnAimerMakesRunsAndTheLevelEndsWhenTheTimeIsUp) {
+  const K_VariantRun result = PlayVariantLevel(hge, game, kLevel15, true, kTenMinutes);
+  EXPECT_EQ(result.run.endEvent, MSG_LEVEL_COMPLETE) << result.run.frames << " frames";
+  EXPECT_GT(result.run.shots, 10);
+  EXPECT_GT(result.runs, 5) << result.run.shots << " shots";
+  EXPECT_LT(game->timeLeft, 0);
+  EXPECT_TRUE(game->FieldEmpty());
+  // 1.5 minutes of play, then the field empties within a path's walk.
+  EXPECT_GT(result.run.frames, 90 * 60);
+  EXPECT_LT(result.run.frames, 120 * 60);
+}
+
+TEST_F(VariantBotTest, APlayerWhoNeverShootsStillSeesTheLevelComplete) {
+  const K_VariantRun result = PlayVariantLevel(hge, game, kLevel15, false, kTenMinutes);
+  EXPECT_EQ(result.run.endEvent, MSG_LEVEL_COMPLETE);
+  EXPECT_EQ(result.run.shots, 0);
+  EXPECT_EQ(result.runs, 0);
 }
 
 }  // namespace

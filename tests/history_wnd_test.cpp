@@ -4,7 +4,7 @@
 // hold, pictures that fail to load, and the language table taken only while shown.
 //
 // Headless pictures of an intro frame and an ending frame:
-//   cd build && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./history_wnd_test
+//   cd build && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./history_wnd_test --gtest_filter=*Screenshots
 // writes build/screenshots/comic_intro.png and build/screenshots/comic_ending.png.
 #include <gtest/gtest.h>
 

@@ -203,6 +203,17 @@ TEST_F(LauncherTest, KindsOutsideTheEightColoursShowNoIconAndAWhiteBeam) {
   EXPECT_EQ(launcher->GetBeamColour(), 0xFFFFFFFFu);
 }
 
+TEST_F(LauncherTest, NoKindBelowOneIsEverLoaded) {
+  EXPECT_EQ(launcher->GetLoadedColour(), -1);
+  launcher->LoadBird(-1);
+  launcher->LoadBird(0);
+  EXPECT_EQ(launcher->GetLoadedBird(), nullptr);
+  EXPECT_EQ(launcher->Shoot(), nullptr);
+  launcher->LoadBird(4);
+  launcher->LoadBird(-1);
+  EXPECT_EQ(launcher->GetLoadedColour(), 4);
+}
+
 TEST_F(LauncherTest, BeamNeverGetsANegativeHeight) {
   launcher->ShowAimBeam(true);
   launcher->SetBeamTop(100);

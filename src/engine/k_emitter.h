@@ -19,6 +19,7 @@ struct K_EmitterData {
   float radius = 0, angle = 0;
   int kind = 0;
   void* target = nullptr;  // e.g. the bird a spark flies to
+  uint32_t targetGeneration = 0;  // which life of that target it was sent to
 };
 
 class K_EmitterPool;

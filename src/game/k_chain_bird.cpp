@@ -33,6 +33,8 @@ uint32_t GetBirdColour(int index) {
   return index >= 0 && index < 9 ? g_birdColourTable[index] : 0xFFFFFFFF;
 }
 
+int EffectColour(int kind) { return kind >= 1 && kind <= 8 ? kind : 7; }
+
 K_ChainBird::K_ChainBird()
     : body(new K_ObjectEx(100, 100, 50, 50)), badge(new K_ObjectEx(50, 50, 25, 25)) {
   badge->SetTexture(TEX_BONUSES);

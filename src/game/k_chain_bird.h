@@ -99,6 +99,9 @@ class K_ChainBird {
   float x = 0, y = 0;        // logical position
   float scale = 0.5f;        // base scale
   K_Emitter* effect = nullptr;  // a particle effect travelling with the bird
+  // Grows each time the bird is taken from the pool, so whoever kept a pointer to it (a spark
+  // flying to it) can tell it from the bird's next life.
+  uint32_t generation = 0;
 
  private:
   K_ObjectEx* body;
@@ -124,3 +127,6 @@ float PathDistance(const K_ChainBird* a, const K_ChainBird* b);
 float GapAhead(const K_ChainBird* bird, const K_ChainBird* ahead);
 // The tint of colour index 0..8 (colour - 1); white outside.
 uint32_t GetBirdColour(int index);
+// The colour 1..8 whose effects (dust, sparks, bursts, puffs) show a bird of this kind: its
+// own, or white (7) for any other kind, such as the bomb bird or a level without colours.
+int EffectColour(int kind);

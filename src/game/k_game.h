@@ -43,6 +43,11 @@ class K_Game : public K_IGame {
   static constexpr int kGridRows = 60;
   static constexpr int kCannonballFrame = 65;
   static constexpr int kPhotoPoseFirst = 34;  // animations 34.. are the photo poses
+  // The two sparks of the bonuses (their kind in the effect's owner data): a colour spark
+  // flies to its bird at 400 px/s, a strike spark falls onto its bird in 1 / 1.2 s.
+  static constexpr int kColourSpark = 0;
+  static constexpr int kStrikeSpark = 1;
+  static constexpr float kStrikeSparkRate = 1.2f;
 
   K_Game();
   ~K_Game() override;
@@ -146,8 +151,20 @@ class K_Game : public K_IGame {
   void CollectGem(float x, float y);
   void UpdateFallingItems(float dt, bool tick);
   void UpdateEggTimers(float rawDt);
-  void ApplyBonus(int action, K_ChainBird* bird);
-  void BurstTreasure(int kind, int count, float x, float y);
+  // Carries out bonus action 0..6, or 22 (a colour spark destroying the bird it reached).
+  // The colour, the point and the bird are used as each action needs them; the strike takes
+  // the removed run's first and last chain index as the point.
+  void ApplyBonus(int action, int colour, float x, float y, K_ChainBird* bird);
+  // Puts one bonus from the bag on a plain bird of the chain, near a random index.
+  void GiveBonus();
+  bool CanTakeBonus(int index) const;
+  // The treasure of a broken egg of that kind at (x, y); kind -1 is a single coin.
+  void BurstTreasure(int kind, int spare, float x, float y);
+  // A coin (BIRD_COIN) or gem (BIRD_GEM) formed with its look and effect at (x, y), appended
+  // to the falling items; the caller gives it its motion. Null for any other kind.
+  K_ChainBird* AddFallingItem(int kind, float x, float y);
+  // The animation a chain bird shows next: its walk, its rest and its idle fidgets.
+  void PickIdleAnimation(K_ChainBird* bird);
   void CollectCoin(float x, float y);
   bool LessonBlocksClick();
   bool LessonSteersLauncher();
@@ -271,6 +288,18 @@ class K_Game : public K_IGame {
   void InsertShot(int index);
   void AttractNeighbours(int index, int kind);
   void BreakSpecial(K_ChainBird* bird);
+  // An egg caught by a blast or a strike hatches where it stands; a chained bird keeps its
+  // chains and shows a broken chain beside it.
+  void BreakByBlast(K_ChainBird* bird);
+  // A special opened by a cannonball or a strike: an egg hatches with its treasure, a chained
+  // bird loses its chains; either becomes a braking bird of a random level colour.
+  void HatchStruck(K_ChainBird* bird);
+  // A colour bird destroyed by a flying spark: its sound, count, event, burst and dying list.
+  void DestroyBySpark(size_t index, int colour);
+  // A strike spark has fallen onto its bird (null when that bird's life has ended since).
+  void StrikeArrives(K_ChainBird* bird);
+  // False when the effect could not be made; the caller then acts at once.
+  bool StartSpark(int colour, float x, float y, K_ChainBird* target, int sparkKind);
   void AddFreedPiece(K_ChainBird* bird, int look, int animation);
   bool RemoveColourRun(int first, int last);
   void DropComboGem(float x, float y);

@@ -278,26 +278,14 @@ bool K_Game::CheckShotContact(size_t i, int cell, ChainFrame& frame) {
   }
   const int kind = bird->GetKind();
   if (kind >= kFirstSpecial) {
-    // The cannonball breaks the shell or the chains and flies on.
-    if (kind == BIRD_EGG) PlaySound(SND_EGG_DESTROY);
-    if (kind == BIRD_CHAINED) PlaySound(SND_CHAINS_BREAKS);
-    BurstTreasure(kind, 10, bird->x, bird->y);
-    bird->ClearSpecial();
-    if (bird->effect != nullptr) {
-      particles->StopEmitter(bird->effect);
-      bird->effect = nullptr;
-    }
-    const int colour = RandomLevelColour();
-    if (colour > 0) bird->SetColour(colour);
-    bird->state = kBraking;
-    SetBirdAnimation(bird, 1, 1, 1);
+    HatchStruck(bird);  // the cannonball breaks the shell or the chains and flies on
     return false;
   }
   // A colour bird is destroyed on the spot.
   PlaySound(SND_COLOR_BONUS_BIRD);
   --birdsToCome;
   RaiseProgress(GoalProgress(), 1, 1, kind - 1);
-  if (K_Emitter* e = particles->Spawn(FX_B1 + kind - 1, EngineTime())) {
+  if (K_Emitter* e = particles->Spawn(FX_B1 + EffectColour(kind) - 1, EngineTime())) {
     e->x = bird->x;
     e->y = bird->y;
     AddTimedEffect(e);
@@ -443,7 +431,7 @@ void K_Game::UpdateChain(bool tick, float dt) {
     }
     if (tick) bird->StepAnimation();
     if (i > 0) ApplyNeighbourRules(i, frame);
-    // The idle and walking animations of chain birds come with the eggs and their looks.
+    if (!paused) PickIdleAnimation(bird);
 
     if (RunIntoCage(i)) continue;
 

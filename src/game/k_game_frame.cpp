@@ -148,7 +148,7 @@ void K_Game::UpdateTension(float rawDt) {
 }
 
 void K_Game::SpawnScoreBurst(float x, float y, int colour) {
-  K_Emitter* e = particles->Spawn(colour + 3, EngineTime());
+  K_Emitter* e = particles->Spawn(FX_DUST1 + EffectColour(colour) - 1, EngineTime());
   if (e == nullptr) return;
   e->x = x;
   e->y = y;
@@ -193,6 +193,8 @@ void K_Game::UpdateTimedEffects(float dt) {
     em->Render();
     bool finished = false;
     K_ChainBird* bonusTarget = nullptr;
+    bool strike = false;
+    int sparkColour = 0;
     if (id == FX_BONUSLOP) {
       if (!paused) {
         e.age += dt;
@@ -210,15 +212,22 @@ void K_Game::UpdateTimedEffects(float dt) {
         }
       }
     } else if (id >= FX_F1 && id <= FX_F8) {
+      // A spark follows its bird while that bird lives; one whose bird went back to the pool
+      // (and may walk the chain again as another bird) flies on to where it was.
       if (!paused) e.age = std::fmin(1.0f, e.age + e.rate * dt);
       K_ChainBird* target = static_cast<K_ChainBird*>(e.target);
+      if (target != nullptr && target->generation != e.targetGeneration) target = nullptr;
       if (target != nullptr) {
-        em->x = e.startX + e.age * (target->x - e.startX);
-        em->y = e.startY + e.age * (target->y - e.startY);
+        e.deltaX = target->x - e.startX;
+        e.deltaY = target->y - e.startY;
       }
+      em->x = e.startX + e.age * e.deltaX;
+      em->y = e.startY + e.age * e.deltaY;
       if (e.age >= 1) {
         finished = true;
         bonusTarget = target;
+        strike = e.kind == kStrikeSpark;
+        sparkColour = id - FX_F1 + 1;
       }
     } else {
       if (!paused) e.age += dt;
@@ -227,7 +236,11 @@ void K_Game::UpdateTimedEffects(float dt) {
     if (finished) {
       particles->StopEmitter(em);
       timedEffects.erase(timedEffects.begin() + static_cast<long>(i));
-      if (bonusTarget != nullptr) ApplyBonus(22, bonusTarget);
+      if (strike) {
+        StrikeArrives(bonusTarget);
+      } else if (sparkColour > 0) {
+        ApplyBonus(22, sparkColour, 0, 0, bonusTarget);
+      }
     } else {
       ++i;
     }

@@ -28,7 +28,6 @@ constexpr float kBreakReach = 45;   // a special this close to a removed run bre
 constexpr int kAnimMatched = 11;
 constexpr int kAnimShell = 28;
 constexpr int kAnimChainPiece = 39;
-constexpr int kAnimGemFirst = 28;  // + gem kind 1..5
 constexpr int kBonusKinds = 7;
 
 bool IsSpecial(int kind) { return kind >= BIRD_EGG && kind <= BIRD_EGG_GEMS; }
@@ -78,8 +77,7 @@ void K_Game::ResolveMatch(int a) {
       } else {
         giveBonus = RemoveColourRun(first, last);
       }
-      // A bonus earned by the destroyed count is handed out by the bonuses once they exist.
-      (void)giveBonus;
+      if (giveBonus) GiveBonus();
       CheckLevelEnd(firstPosition, true);
     }
   }
@@ -231,37 +229,33 @@ bool K_Game::RemoveColourRun(int first, int last) {
   for (int k = first; k <= last; ++k) ForgetUnresolved(chain[static_cast<size_t>(k)]);
   chain.erase(chain.begin() + first, chain.begin() + last + 1);
 
-  // The bonuses the run carried, each kind once; they are applied by the bonuses themselves
-  // (with the run's colour, the match point and the run's indexes) once those exist.
-  (void)runColour;
-  (void)matchPoint;
-  for (int b = 0; b < kBonusKinds; ++b) {
-    if (bonusFlags[b]) ApplyBonus(b, nullptr);
+  // The bonuses the run carried, each kind once, in their fixed order: a pause wins over a
+  // reverse, and a colour bonus takes the birds a strike would have struck.
+  const float x = matchPoint.x;
+  const float y = matchPoint.y;
+  if (bonusFlags[BONUS_AIM]) ApplyBonus(BONUS_AIM, -1, 0, 0, nullptr);
+  if (bonusFlags[BONUS_PAUSE]) {
+    ApplyBonus(BONUS_PAUSE, -1, 0, 0, nullptr);
+  } else if (bonusFlags[BONUS_REVERSE]) {
+    ApplyBonus(BONUS_REVERSE, -1, 0, 0, nullptr);
+  }
+  if (bonusFlags[BONUS_COLOUR]) ApplyBonus(BONUS_COLOUR, runColour, x, y, nullptr);
+  if (bonusFlags[BONUS_BOMB]) ApplyBonus(BONUS_BOMB, -1, x, y, nullptr);
+  if (bonusFlags[BONUS_CANNONBALL]) ApplyBonus(BONUS_CANNONBALL, -1, x, y, nullptr);
+  if (bonusFlags[BONUS_STRIKE] && !bonusFlags[BONUS_COLOUR]) {
+    ApplyBonus(BONUS_STRIKE, runColour, static_cast<float>(first), static_cast<float>(last),
+               nullptr);
   }
   return giveBonus;
 }
 
 void K_Game::DropComboGem(float x, float y) {
-  K_ChainBird* gem = TakeBird();
-  gem->SetSize(32, 16, 16);
-  gem->SetColour(BIRD_GEM);
-  fallingItems.push_back(gem);
-  gem->x = x;
-  gem->y = y;
+  K_ChainBird* gem = AddFallingItem(BIRD_GEM, x, y);
+  if (gem == nullptr) return;
   // Falling items keep their motion in the movement fields: direction factor in timer,
   // vertical speed in speed, horizontal speed in flightSpeed.
   gem->timer = static_cast<float>(RandomInt(0, 1) * 2 - 1);
   gem->speed = -200;
   gem->flightSpeed = RandomInt(20, 100);
-  gem->ScaleX() = gem->ScaleY() = 0.9f;
-  gem->scale = 0.9f;
-  const int g = DrawGemKind();
-  if (const K_AnimationDesc* look = LookupAnimation(kAnimGemFirst + g)) gem->SetAnimation(*look);
-  if (K_Emitter* e = particles->Spawn(FX_DIAMOND1 + g - 1, EngineTime())) {
-    e->x = x;
-    e->y = y;
-    e->SetFadeTime(1.5f);
-    gem->effect = e;
-  }
   // The first combo gem opens the gem lesson; it comes with the lessons themselves.
 }

@@ -3,13 +3,6 @@
 // until its rules arrive, and says which rules those are.
 #include "game/k_game.h"
 
-// The egg upgrade timers and treasure bursts.
-void K_Game::UpdateEggTimers(float /*rawDt*/) {}
-void K_Game::BurstTreasure(int /*kind*/, int /*count*/, float /*x*/, float /*y*/) {}
-
-// Bonus actions (a colour or strike spark arriving is action 22).
-void K_Game::ApplyBonus(int /*action*/, K_ChainBird* /*bird*/) {}
-
 // Tutorial lessons and the spotlight: no lesson is open yet, so none blocks or steers.
 bool K_Game::LessonBlocksClick() { return false; }
 bool K_Game::LessonSteersLauncher() { return false; }

@@ -59,7 +59,7 @@ void K_Game::KnockShotAway() {
     e->y = shot->ScreenY();
   }
   // The puff is scaled 2.5 by its emitter, so it is placed at a 2.5th of the spot.
-  if (K_Emitter* puff = particles->Spawn(shot->GetKind() + 33, t)) {
+  if (K_Emitter* puff = particles->Spawn(FX_SHMJAK1 + EffectColour(shot->GetKind()) - 1, t)) {
     puff->SetScale(2.5f);
     puff->x = shot->x / 2.5f;
     puff->y = shot->y / 2.5f;

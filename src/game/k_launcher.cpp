@@ -143,6 +143,8 @@ void K_Launcher::UpdateMove(float dt, bool apply) {
 }
 
 void K_Launcher::LoadBird(int kind) {
+  // No bird has a kind below 1 (-1 is "none", 0 a level without colours): what is loaded stays.
+  if (kind < 1) return;
   if (loadedBird != nullptr && loadedBird->effect != nullptr) {
     // The old cannonball glow fades out on the launcher's list.
     particles->StopEmitter(loadedBird->effect);

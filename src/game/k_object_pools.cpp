@@ -47,6 +47,7 @@ K_ChainBird* TakeBird() {
   bird->effect = nullptr;
   bird->inFlight = 0;
   bird->landing = false;
+  ++bird->generation;
   return bird;
 }
 

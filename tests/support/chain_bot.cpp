@@ -29,7 +29,17 @@ void OnRunEvent(K_GameEvent* e) {
 // The frame of a headless run: no scene is begun, so nothing is drawn.
 bool RunFrameUndrawn() {
   if (g_runBot != nullptr) g_runBot->Step();
+  const size_t symbols = g_runGame->bonusSymbols.size();
   g_runGame->RunFrame();
+  if (g_run != nullptr) {
+    // A symbol lives far longer than a frame, so growth is the count of bonuses set off.
+    if (g_runGame->bonusSymbols.size() > symbols) {
+      g_run->bonusesSetOff += static_cast<int>(g_runGame->bonusSymbols.size() - symbols);
+    }
+    int specials = 0;
+    for (const K_ChainBird* bird : g_runGame->chain) specials += bird->GetKind() >= BIRD_EGG;
+    if (specials > g_run->mostSpecials) g_run->mostSpecials = specials;
+  }
   return false;
 }
 
