@@ -19,10 +19,14 @@
 #include "engine/k_engine.h"
 #include "engine/k_lang_table.h"
 #include "engine/k_message_codes.h"
+#include "engine/k_music_fader.h"
+#include "engine/k_resource_ids.h"
+#include "engine/k_resource_manager.h"
 #include "engine/k_profile_store.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
 #include "screens/k_history_wnd.h"
+#include "support/baked_screen.h"
 #include "support/routed_window.h"
 #include "support/screenshot.h"
 #include "support/test_env.h"
@@ -295,6 +299,58 @@ TEST_F(HistoryTest, TakesTheLanguageTableOnlyWhileShown) {
   EXPECT_STREQ(table->GetText(1), "second") << "a reference was left behind";
   K_LangTable::Release();
   fs::remove_all(dir);
+}
+
+// The music over both stories, with the game's baked music and sounds.
+class HistoryMusicTest : public BakedScreenTest {
+ protected:
+  void SetUp() override {
+    BakedScreenTest::SetUp();
+    SetUpScreen(WND_HISTORY, &MakeHistory);
+    if (!ready) GTEST_SKIP() << "no baked data";
+    history = dynamic_cast<K_HistoryWnd*>(g_windowManager->GetWindow(WND_HISTORY));
+    g_musicFader = new K_MusicFader();
+    g_musicFader->FadeIn(MUS_THEME, true);  // the menu's music
+  }
+  void TearDown() override {
+    delete g_musicFader;
+    g_musicFader = nullptr;
+    BakedScreenTest::TearDown();
+  }
+  bool Plays(int music) const { return g_resources->GetMusicChannel(music) != 0; }
+  void RunToStep(int step) {
+    for (int i = 0; i < 90 * 60 && history->GetStep() != step; ++i) Frames(1);
+    ASSERT_EQ(history->GetStep(), step);
+  }
+
+  K_HistoryWnd* history = nullptr;
+};
+
+TEST_F(HistoryMusicTest, TheIntroPlaysItsOwnMusicAndHandsBackToTheTheme) {
+  g_windowManager->Show(WND_HISTORY);
+  EXPECT_FALSE(Plays(MUS_THEME)) << "the theme fades out";
+  EXPECT_TRUE(Plays(MUS_COMICS));
+  RunToStep(7);
+  // The last picture: the comic music cut, the theme back, the photo sound once.
+  EXPECT_FALSE(Plays(MUS_COMICS));
+  EXPECT_TRUE(Plays(MUS_THEME));
+  EXPECT_NE(g_resources->GetSoundChannel(SND_BIRD_PHOTO), 0u);
+  g_windowManager->Hide(WND_HISTORY);
+  EXPECT_TRUE(Plays(MUS_THEME));
+}
+
+TEST_F(HistoryMusicTest, TheEndingMovesFromTheLevelMusicToTheFinale) {
+  g_profileRecord.upgradesBought = 35;
+  g_windowManager->Show(WND_HISTORY);
+  EXPECT_FALSE(Plays(MUS_THEME));
+  EXPECT_TRUE(Plays(MUS_GAMEPLAY));
+  EXPECT_FALSE(Plays(MUS_COMICS));
+  RunToStep(8);
+  EXPECT_FALSE(Plays(MUS_GAMEPLAY)) << "fading out";
+  EXPECT_TRUE(Plays(MUS_FINAL_03));
+  g_windowManager->Hide(WND_HISTORY);
+  EXPECT_FALSE(Plays(MUS_FINAL_03));
+  EXPECT_TRUE(Plays(MUS_THEME));
 }
 
 // The headless pictures: an intro frame mid-pan and an ending frame.

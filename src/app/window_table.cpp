@@ -10,6 +10,7 @@
 #include "screens/k_history_wnd.h"
 #include "screens/k_logo_wnd.h"
 #include "screens/k_loose_wnd.h"
+#include "screens/k_menu_wnd.h"
 #include "screens/k_options_wnd.h"
 #include "screens/k_pause_wnd.h"
 #include "screens/k_restart_wnd.h"
@@ -17,6 +18,7 @@
 #include "screens/k_start_game_wnd.h"
 #include "screens/k_statistics_wnd.h"
 #include "screens/k_thanks_wnd.h"
+#include "screens/k_town_interface_wnd.h"
 #include "screens/k_tutorial_wnd.h"
 #include "screens/k_window_three.h"
 #include "screens/k_winner_wnd.h"
@@ -33,6 +35,7 @@ K_WindowFactories BuildTable() {
   // table[WND_MENU] = &Make<K_MenuWnd>;
   table[WND_PAUSE] = &Make<K_PauseWnd>;
   table[WND_OPTIONS] = &Make<K_Options>;
+  table[WND_MENU] = &Make<K_MenuWnd>;
   table[WND_GAME_FACE] = &Make<K_GameInterface>;
   table[WND_START_GAME] = &Make<K_StartGameWnd>;
   table[WND_THREE] = &Make<K_WindowThree>;
@@ -47,6 +50,7 @@ K_WindowFactories BuildTable() {
   table[WND_FOTO] = &Make<K_FotoWnd>;
   table[WND_LOOS] = &Make<K_LooseWnd>;
   table[WND_HISTORY] = &Make<K_HistoryWnd>;
+  table[WND_TOWN_INTERFACE] = &Make<K_TownIntrefaceWnd>;
   table[WND_HINT_GAME] = &Make<K_HintGameWnd>;
   table[WND_CREDITS] = &Make<K_CreditsWnd>;
   table[WND_TUTORIAL] = &Make<K_TutorialWnd>;
