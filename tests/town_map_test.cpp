@@ -161,3 +161,35 @@ TEST_F(TownMapTest, SwayingFlowersStartAnywhereAtTheirOwnSizeAndTwoInFiveAreMirr
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TownObjectConstruction, GrowthStartsFromTheFootprintWithinZeroToOne) {
+  struct Case {
+    float height, startHeight, growth;
+  };
+  const Case cases[] = {
+      {100, 40, 0.6f},
+      {100, 0, 1.0f},    // nothing to raise: complete at once
+      {100, 250, 0.0f},  // a footprint taller than the building starts from the ground
+      {0, 50, 1.0f},     // a building of no height is complete
+  };
+  for (const Case& c : cases) {
+    K_TownObject o(30, 10, 20, 1, 1, 50, c.height, 0, 1, K_GroupRect{50, c.startHeight, 10});
+    o.StartConstruction(nullptr, true);
+    EXPECT_FLOAT_EQ(o.GetGrowth(), c.growth) << c.height << " " << c.startHeight;
+    EXPECT_EQ(o.IsShown(), c.growth >= 1) << c.height << " " << c.startHeight;
+  }
+  // A fade-in takes the children along and counts as complete from alpha 200.
+  K_TownObject parent(30, 0, 0, 1, 1, 10, 10, 0, 1, K_GroupRect{});
+  auto* child = new K_TownObject(30, 1, 1, 1, 1, 10, 10, 0, 1, K_GroupRect{});
+  parent.AddChild(child);
+  parent.StartConstruction(nullptr, false);
+  EXPECT_EQ(child->GetAlpha(), 0);
+  EXPECT_FALSE(parent.IsShown());
+  for (int i = 0; i < 3; ++i) parent.UpdateDraw(1.0f);
+  EXPECT_TRUE(parent.IsShown());
+  delete child;  // the tree does not own
+}
+
+}  // namespace
