@@ -10,6 +10,7 @@
 #include "screens/k_history_wnd.h"
 #include "screens/k_logo_wnd.h"
 #include "screens/k_loose_wnd.h"
+#include "screens/k_menu_wnd.h"
 #include "screens/k_select_level_wnd.h"
 #include "screens/k_start_game_wnd.h"
 #include "screens/k_statistics_wnd.h"
@@ -27,8 +28,7 @@ K_IWindow* Make() {
 
 K_WindowFactories BuildTable() {
   K_WindowFactories table{};
-  // Each window class joins the table here as it is written, e.g.
-  // table[WND_MENU] = &Make<K_MenuWnd>;
+  table[WND_MENU] = &Make<K_MenuWnd>;
   table[WND_GAME_FACE] = &Make<K_GameInterface>;
   table[WND_START_GAME] = &Make<K_StartGameWnd>;
   table[WND_THREE] = &Make<K_WindowThree>;
