@@ -10,6 +10,13 @@
 
 struct K_UserProfile;
 
+class K_GameInterfaceOps {  // window 1, the head-up display
+ public:
+  virtual ~K_GameInterfaceOps() = default;
+  virtual void SetProgress(float value) = 0;
+  virtual void UpdateCounters(const K_UserProfile& profile) = 0;
+};
+
 class K_MenuWndOps {  // window 0
  public:
   virtual ~K_MenuWndOps() = default;
@@ -35,6 +42,12 @@ class K_EnterNameWndOps {  // window 6
  public:
   virtual ~K_EnterNameWndOps() = default;
   virtual std::string GetText() const = 0;  // the typed name
+};
+
+class K_StartGameWndOps {  // window 7, the level intro
+ public:
+  virtual ~K_StartGameWndOps() = default;
+  virtual void SetLevel(int level) = 0;
 };
 
 class K_RestartWndOps {  // window 8, the yes/no question
