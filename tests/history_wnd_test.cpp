@@ -154,8 +154,8 @@ const std::vector<StepSpan> kIntroTimeline = {
 // Steps 1 and 2: 5 s of pan, then 1.27 s to black; 3: 5 s and a 1-s hold; 4: 0.99 s and a 1-s
 // hold; 5-10 as long as the slower of the pan and the cross-fade; 11: 1/0.14 s; 12: 2.55 s.
 const std::vector<StepSpan> kEndingTimeline = {
-    {1, 6.27f}, {2, 6.27f}, {3, 6.0f}, {4, 2.0f},  {5, 3.333f}, {6, 2.5f},
-    {7, 2.0f},  {8, 2.0f},  {9, 2.0f}, {10, 3.333f}, {11, 7.143f}, {12, 2.55f}, {13, kDt}, {14, kDt}};
+    {1, 6.27f}, {2, 6.27f},   {3, 6.0f},    {4, 2.0f},   {5, 3.333f}, {6, 2.5f},  {7, 2.0f},
+    {8, 2.0f},  {9, 2.0f},    {10, 3.333f}, {11, 7.143f}, {12, 2.55f}, {13, kDt}, {14, kDt}};
 
 TEST_F(HistoryTest, FirstPlayRunsTheIntroThenHowToPlay) {
   g_profileRecord.introSeen = 0;
