@@ -10,6 +10,7 @@
 #include "engine/k_resource_manager.h"
 #include "game/k_game.h"
 #include "game/k_game_event.h"
+#include "game/k_mini_game.h"
 #include "game/k_object_pools.h"
 #include "support/chain_bot.h"
 #include "support/test_env.h"
@@ -71,6 +72,48 @@ TEST_F(ChainBotTest, APlayerWhoNeverShootsLosesLevelOne) {
   EXPECT_EQ(run.shots, 0);
   EXPECT_TRUE(game->chain.empty());
   EXPECT_TRUE(game->notInPlay);
+}
+
+// Level 15, the first of the multi-chain variant: it cannot be lost, so both players see it
+// end when its time is up and the field has emptied; only the aimer's shots make runs.
+class VariantBotTest : public HeadlessEngine {
+ protected:
+  static constexpr const char* kLevel15 = "source/maps/level15.kelplvl";
+  void SetUp() override {
+    HeadlessEngine::SetUp();
+    if (!std::filesystem::exists(kLevel15)) GTEST_SKIP() << "no baked levels here";
+    g_hge = hge;
+    g_resources = new K_ResourceManager(hge);
+    game = new K_MiniGame();
+  }
+  void TearDown() override {
+    delete game;
+    FreeObjectPools();
+    delete g_resources;
+    g_resources = nullptr;
+    g_hge = nullptr;
+    HeadlessEngine::TearDown();
+  }
+  K_MiniGame* game = nullptr;
+};
+
+TEST_F(VariantBotTest, AnAimerMakesRunsAndTheLevelEndsWhenTheTimeIsUp) {
+  const K_VariantRun result = PlayVariantLevel(hge, game, kLevel15, true, kTenMinutes);
+  EXPECT_EQ(result.run.endEvent, MSG_LEVEL_COMPLETE) << result.run.frames << " frames";
+  EXPECT_GT(result.run.shots, 10);
+  EXPECT_GT(result.runs, 5) << result.run.shots << " shots";
+  EXPECT_LT(game->timeLeft, 0);
+  EXPECT_TRUE(game->FieldEmpty());
+  // 1.5 minutes of play, then the field empties within a path's walk.
+  EXPECT_GT(result.run.frames, 90 * 60);
+  EXPECT_LT(result.run.frames, 120 * 60);
+}
+
+TEST_F(VariantBotTest, APlayerWhoNeverShootsStillSeesTheLevelComplete) {
+  const K_VariantRun result = PlayVariantLevel(hge, game, kLevel15, false, kTenMinutes);
+  EXPECT_EQ(result.run.endEvent, MSG_LEVEL_COMPLETE);
+  EXPECT_EQ(result.run.shots, 0);
+  EXPECT_EQ(result.runs, 0);
 }
 
 }  // namespace

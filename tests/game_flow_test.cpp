@@ -57,8 +57,9 @@ class FakeGame : public K_IGame {
   void ClearLevel() override { log_->push_back("game:ClearLevel"); }
   bool SaveGame() override {
     log_->push_back("game:SaveGame");
-    return true;
+    return saveSucceeds;
   }
+  bool saveSucceeds = true;
   bool LoadGame(const char*) override { return false; }
 
  private:
@@ -322,6 +323,14 @@ TEST_F(SaveAndLeaveTest, YesSavesTheGameLeavesTheLevelAndShowsTheMenuNotTheTown)
   EXPECT_THAT(g_windowManager->GetStack(), ElementsAre(WND_MENU));
   EXPECT_FALSE(g_inLevel);
   EXPECT_EQ(OnDisk("Ann").continueSaved, 1);
+}
+
+TEST_F(SaveAndLeaveTest, AGameThatCouldNotBeWrittenLeavesNoPromiseOfOne) {
+  g_profileRecord.continueSaved = 1;  // left over from an earlier save
+  game->saveSucceeds = false;
+  Answer(1);
+  EXPECT_THAT(g_windowManager->GetStack(), ElementsAre(WND_MENU));
+  EXPECT_EQ(OnDisk("Ann").continueSaved, 0);
 }
 
 TEST_F(GameFlowTest, RestartingDropsTheLevelsBirdsAndScoreBeforeTheLevelReloads) {

@@ -70,6 +70,8 @@ class K_Town {
   K_TownParticles& Particles() { return particles_; }
   float BuildSiteX(int n) const { return buildSites_[static_cast<size_t>(n - 1)][0]; }
   float BuildSiteY(int n) const { return buildSites_[static_cast<size_t>(n - 1)][1]; }
+  // The construction footprint of group g (group 0 takes group 1's).
+  const K_GroupRect& GroupRect(int g) const { return groupRects_[g > 0 ? g - 1 : 0]; }
 
  private:
   void ClearMap();

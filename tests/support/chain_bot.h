@@ -8,6 +8,7 @@
 #include "platform/hge.h"
 
 class K_Game;
+class K_MiniGame;
 
 struct K_BotRun {
   int endEvent = 0;  // MSG_LEVEL_COMPLETE, MSG_LEVEL_LOST, or 0 when the frames ran out
@@ -36,6 +37,24 @@ class K_ChainBot {
   int swapWait_ = 0;
 };
 
+// The same kind of player for the multi-chain variant: it leads the bird it aims at by the
+// shot's flight time, prefers a bird beside one of its colour (the shot then makes a run),
+// and fires only at a bird no other bird covers from below.
+class K_VariantBot {
+ public:
+  explicit K_VariantBot(K_MiniGame* game) : game_(game) {}
+  void Step();
+  int Shots() const { return shots_; }
+
+ private:
+  // The x to fire from for the colour, or a negative value when there is none.
+  float FindTarget(int colour) const;
+
+  K_MiniGame* game_;
+  int shots_ = 0;
+  int swapWait_ = 0;
+};
+
 // Fills the shared animation table once (the loading sequence does it in the game).
 void EnsureAnimationTable();
 
@@ -43,3 +62,13 @@ void EnsureAnimationTable();
 // (set by the caller) until the level is complete or lost, or `maxFrames` have run. With
 // `shoot` false nobody fires. The game's event callback is taken over for the run.
 K_BotRun PlayLevel(HGE* hge, K_Game* game, const char* levelPath, bool shoot, int maxFrames);
+
+// The variant's counterpart: loads the level and runs frames until it is complete or
+// `maxFrames` have run. `runs` counts the progress events of matched runs.
+struct K_VariantRun {
+  K_BotRun run;
+  int runs = 0;
+  int gems = 0;
+};
+K_VariantRun PlayVariantLevel(HGE* hge, K_MiniGame* game, const char* levelPath, bool shoot,
+                              int maxFrames);

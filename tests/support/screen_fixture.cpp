@@ -10,6 +10,7 @@
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
 #include "engine/k_lang_table.h"
+#include "engine/k_preloader.h"
 #include "engine/k_profile_store.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_settings.h"
@@ -17,6 +18,7 @@
 #include "engine/k_utils.h"
 #include "game/k_object_pools.h"
 #include "support/screenshot.h"
+#include "town/k_town.h"
 
 namespace {
 bool ScreenFrame() {
@@ -51,6 +53,9 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
   delete g_windowManager;
   g_windowManager = nullptr;
+  ReleaseTown();
+  delete g_preloader;  // made by the loading sequence, as shutdown frees it
+  g_preloader = nullptr;
   ReleaseParticles();
   FreeObjectPools();
   delete g_resources;

@@ -8,6 +8,7 @@
 #include "bake.h"
 #include "effects.h"
 #include "levels.h"
+#include "town/town_bake.h"
 
 std::string BakePath(const BakeContext& ctx, const std::string& relativePath) {
   std::filesystem::path full = std::filesystem::path(ctx.outDir) / relativePath;
@@ -33,5 +34,7 @@ int main(int argc, char** argv) {
   ok = BakeEffects(ctx) && ok;
   ok = BakeTextures(ctx) && ok;
   ok = levels::BakeLevels(ctx) && ok;
+  ok = town_bake::BakeTownMap(ctx) && ok;
+  ok = town_bake::BakeUpgrades(ctx) && ok;
   return ok ? 0 : 1;
 }
