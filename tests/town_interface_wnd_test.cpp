@@ -224,6 +224,9 @@ TEST_F(TownWindowTest, APurchaseFromClickToThanksAtAFixedDelta) {
   EXPECT_TRUE(window->IsFading());
   EXPECT_EQ(window->GetAction(), K_TownIntrefaceWnd::PLAY);
   const float fadeStart = hge->Timer_GetTime();
+  Frames(1);
+  manager->OnKeyDown(27, 27);  // too late for the menu
+  EXPECT_EQ(window->GetAction(), K_TownIntrefaceWnd::PLAY);
   ASSERT_GT(Until(120, [&] { return !manager->IsShown(WND_TOWN_INTERFACE); }), 0);
   EXPECT_NEAR(hge->Timer_GetTime() - fadeStart, 255.0f / 400, 1.5f * kFrame);
   EXPECT_EQ(messages.back(), "town_interface_wnd:1000");
