@@ -6,9 +6,13 @@
 #include <cstring>
 
 #include "engine/k_app_state.h"
+#include "engine/k_restart_modes.h"
 #include "engine/k_window_id.h"
 #include "screens/k_foto_wnd.h"
 #include "screens/k_loose_wnd.h"
+#include "screens/k_options_wnd.h"
+#include "screens/k_pause_wnd.h"
+#include "screens/k_restart_wnd.h"
 #include "screens/k_statistics_wnd.h"
 #include "screens/k_winner_wnd.h"
 #include "support/window_fixture.h"
@@ -53,6 +57,31 @@ TEST_F(DialogsScreenshotTest, PhotoFlash) {
   manager->Show(WND_FOTO);
   Frames(15);
   Shoot("foto_wnd");
+}
+
+TEST_F(DialogsScreenshotTest, Pause) {
+  Add<K_PauseWnd>(WND_PAUSE);
+  manager->Show(WND_PAUSE);
+  Frames(30);
+  Shoot("pause_wnd");
+}
+
+TEST_F(DialogsScreenshotTest, OptionsOverThePause) {
+  Add<K_PauseWnd>(WND_PAUSE);
+  Add<K_Options>(WND_OPTIONS);
+  manager->Show(WND_PAUSE);
+  Frames(30);
+  manager->Show(WND_OPTIONS);
+  Frames(30);
+  Shoot("options_wnd");
+}
+
+TEST_F(DialogsScreenshotTest, ContinueQuestion) {
+  auto* question = Add<K_RestartWnd>(WND_RESTART);
+  question->SetMode(ASK_CONTINUE);
+  manager->Show(WND_RESTART);
+  Frames(30);
+  Shoot("restart_wnd");
 }
 
 }  // namespace

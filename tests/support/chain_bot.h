@@ -3,6 +3,8 @@
 // only the next colour has a target. Frames run without drawing.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/hge.h"
 
 class K_Game;
@@ -27,6 +29,8 @@ class K_ChainBot {
  private:
   // The x of the best target for the colour, or a negative value when there is none.
   float FindTarget(int colour) const;
+  // Whether a bird of the same-colour run around the chain bird carries a bonus.
+  bool RunCarriesBonus(size_t index) const;
 
   K_Game* game_;
   int shots_ = 0;
