@@ -21,7 +21,8 @@ class CounterTest : public ResourceTest {
     std::string fnt = "[HGEFONT]\nBitmap=digits.png\n";
     const std::string glyphs = "0123456789/:";
     for (size_t i = 0; i < glyphs.size(); ++i)
-      fnt += "Char=\"" + std::string(1, glyphs[i]) + "\"," + std::to_string(i * 10) + ",0,10,20,0,2\n";
+      fnt +=
+          "Char=\"" + std::string(1, glyphs[i]) + "\"," + std::to_string(i * 10) + ",0,10,20,0,2\n";
     Put("fonts/digits.png", MakePng(128, 32, 0xFFFFFFFF));
     Put("fonts/digits.fnt", fnt);
     res->LoadFont(FONT_GOLD, "fonts/digits.fnt");
@@ -79,8 +80,13 @@ TEST(CounterValueTest, TimesShowMinutesAndSecondsWithLeadingZeros) {
   const struct {
     float seconds;
     const char* shown;
-  } cases[] = {{59.9f, "00:59"}, {600, "10:00"}, {307, "05:07"}, {754.5f, "12:34"},
-               {0, "00:00"},     {-5, "00:00"},  {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+  } cases[] = {{59.9f, "00:59"},
+               {600, "10:00"},
+               {307, "05:07"},
+               {754.5f, "12:34"},
+               {0, "00:00"},
+               {-5, "00:00"},
+               {std::numeric_limits<float>::quiet_NaN(), "00:00"},
                {6000, "100:00"}};
   for (const auto& c : cases) EXPECT_EQ(K_Counter::FormatTime(c.seconds), c.shown) << c.seconds;
 }
@@ -90,10 +96,16 @@ TEST(CounterValueTest, HaveNeedPairsAreCappedByIconKindAndMarkAShortfall) {
     int iconType, have, need;
     int value, storedNeed;
   } cases[] = {
-      {0, 3, 5, -3, 5},         {0, 7, 5, 7, 5},           {0, 5, 5, 5, 5},
-      {0, 0, 0, 0, 0},          {0, -4, 2, 0, 2},          {0, 1500, 2000, 999, 999},
-      {3, 1000, 20, 999, 20},   {9, 150000, 200000, 99999, 99999},
-      {9, 500, 123456, -500, 99999}, {8, 99999, 99999, 99999, 99999},
+      {0, 3, 5, -3, 5},
+      {0, 7, 5, 7, 5},
+      {0, 5, 5, 5, 5},
+      {0, 0, 0, 0, 0},
+      {0, -4, 2, 0, 2},
+      {0, 1500, 2000, 999, 999},
+      {3, 1000, 20, 999, 20},
+      {9, 150000, 200000, 99999, 99999},
+      {9, 500, 123456, -500, 99999},
+      {8, 99999, 99999, 99999, 99999},
   };
   for (const auto& c : cases) {
     K_Counter counter;

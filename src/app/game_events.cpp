@@ -13,6 +13,11 @@
 #include "engine/k_window_ops.h"
 #include "game/k_igame.h"
 
+K_GameInterfaceOps* HeadUpDisplay() {
+  if (!g_windowManager) return nullptr;
+  return WindowOps<K_GameInterfaceOps>(g_windowManager->GetWindow(WND_GAME_FACE));
+}
+
 namespace {
 constexpr int kMusicGame = 1;
 constexpr int kCoins = 9;
@@ -48,7 +53,10 @@ void BookProgress(const K_GameEvent& e) {
   g_statTotalScore = p.totalScore;
   g_statCombos = p.levelCombos;
   g_statLevelScore = p.levelScore;
-  // The head-up display takes the event's progress and the profile's counters once it exists.
+  if (auto* face = HeadUpDisplay()) {
+    face->SetProgress(e.progress);
+    face->UpdateCounters(p);
+  }
 }
 }  // namespace
 

@@ -15,12 +15,12 @@
 #include "engine/k_music_fader.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
+#include "engine/k_profile_store.h"
 #include "engine/k_restart_modes.h"
 #include "engine/k_settings.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
 #include "engine/k_window_manager.h"
-#include "engine/k_profile_store.h"
 #include "engine/k_window_ops.h"
 #include "game/k_game.h"
 #include "game/k_mini_game.h"
@@ -134,8 +134,15 @@ void StartLevel() {
     g_miniGame = new K_MiniGame();
     g_miniGame->SetEventCallback(OnGameEvent);
   }
-  // Head-up display (progress 0, counters) and the level intro's number: their windows
-  // take these when they exist.
+  {
+    // The bar starts empty before the level loads: a restored game's progress event, run on
+    // the main thread, comes later. The intro shows the player's own number, also past the list.
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    if (auto* face = HeadUpDisplay()) face->SetProgress(0.0f);
+    if (g_windowManager)
+      if (auto* intro = WindowOps<K_StartGameWndOps>(g_windowManager->GetWindow(WND_START_GAME)))
+        intro->SetLevel(g_profileRecord.level);
+  }
   K_IGame* game = GameForLevel(n);
   g_isMainGameLevel = game == g_mainGame;
   {
@@ -170,6 +177,11 @@ void StartLevel() {
   // A fresh start, also when a saved game would not load: the earlier attempt's counters go,
   // so they are never banked twice.
   if (!restored) g_profileRecord.OnLevelLost();
+  {
+    // Counted once the profile is settled, so an unfinished attempt's score never shows.
+    std::lock_guard<std::recursive_mutex> hold(g_appLock);
+    if (auto* face = HeadUpDisplay()) face->UpdateCounters(g_profileRecord);
+  }
   // Mouse input reaches the game only now that the level is wholly loaded.
   g_inLevel = true;
 }

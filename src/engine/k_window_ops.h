@@ -10,10 +10,25 @@
 
 struct K_UserProfile;
 
+class K_GameInterfaceOps {  // window 1, the head-up display
+ public:
+  virtual ~K_GameInterfaceOps() = default;
+  virtual void SetProgress(float value) = 0;
+  virtual void UpdateCounters(const K_UserProfile& profile) = 0;
+};
+
 class K_MenuWndOps {  // window 0
  public:
   virtual ~K_MenuWndOps() = default;
   virtual void SetUserName(const char* name) = 0;
+};
+
+// The pause window's pending action: the button that closed it.
+enum K_PauseAction {
+  PAUSE_ACTION_NONE = -1,
+  PAUSE_ACTION_RESUME = 1,
+  PAUSE_ACTION_RESTART = 2,  // ask whether to restart the level
+  PAUSE_ACTION_MENU = 4,     // ask whether to save and leave for the menu
 };
 
 class K_PauseWndOps {  // window 2
@@ -35,6 +50,12 @@ class K_EnterNameWndOps {  // window 6
  public:
   virtual ~K_EnterNameWndOps() = default;
   virtual std::string GetText() const = 0;  // the typed name
+};
+
+class K_StartGameWndOps {  // window 7, the level intro
+ public:
+  virtual ~K_StartGameWndOps() = default;
+  virtual void SetLevel(int level) = 0;
 };
 
 class K_RestartWndOps {  // window 8, the yes/no question

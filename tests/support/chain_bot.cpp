@@ -45,11 +45,24 @@ bool RunFrameUndrawn() {
 
 }  // namespace
 
+bool K_ChainBot::RunCarriesBonus(size_t index) const {
+  const std::vector<K_ChainBird*>& chain = game_->chain;
+  const int kind = chain[index]->GetKind();
+  for (size_t j = index + 1; j-- > 0 && chain[j]->GetKind() == kind;) {
+    if (chain[j]->GetBonus() >= 0) return true;
+  }
+  for (size_t j = index + 1; j < chain.size() && chain[j]->GetKind() == kind; ++j) {
+    if (chain[j]->GetBonus() >= 0) return true;
+  }
+  return false;
+}
+
 float K_ChainBot::FindTarget(int colour) const {
   const float launcherY = game_->launcher->GetY();
   float bestX = -1;
   float bestY = -1;
   bool bestMatches = false;
+  bool bestBonus = false;
   for (size_t i = 0; i < game_->chain.size(); ++i) {
     const K_ChainBird* target = game_->chain[i];
     if (target->GetKind() != colour || !target->visible || target->y >= launcherY - 40) continue;
@@ -62,10 +75,16 @@ float K_ChainBot::FindTarget(int colour) const {
     }
     if (first == nullptr || first->GetKind() != colour) continue;
     const bool matches = game_->MakesMatch(static_cast<int>(i), colour);
-    if ((matches && !bestMatches) || (matches == bestMatches && first->y > bestY)) {
+    // Like a player, it goes for a match that sets a bonus off before any other match.
+    const bool bonus = matches && RunCarriesBonus(i);
+    const bool better = (matches && !bestMatches) ||
+                        (matches == bestMatches && bonus && !bestBonus) ||
+                        (matches == bestMatches && bonus == bestBonus && first->y > bestY);
+    if (better) {
       bestX = first->x;
       bestY = first->y;
       bestMatches = matches;
+      bestBonus = bonus;
     }
   }
   return bestX;

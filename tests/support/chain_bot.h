@@ -3,6 +3,8 @@
 // only the next colour has a target. Frames run without drawing.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/hge.h"
 
 class K_Game;
@@ -33,6 +35,8 @@ class K_ChainBot {
   float FindTarget(int colour) const;
   void Move(float x);
   void Click(int button);
+  // Whether a bird of the same-colour run around the chain bird carries a bonus.
+  bool RunCarriesBonus(size_t index) const;
 
   K_Game* game_;
   Input input_;

@@ -12,6 +12,8 @@
 
 class RoutedWindow : public RecordingWindow,
                      public K_MenuWndOps,
+                     public K_GameInterfaceOps,
+                     public K_StartGameWndOps,
                      public K_PauseWndOps,
                      public K_TownIntrefaceWndOps,
                      public K_EnterNameWndOps,
@@ -25,6 +27,9 @@ class RoutedWindow : public RecordingWindow,
       : RecordingWindow(std::to_string(id), log), tag_(std::to_string(id)), log_(log) {}
 
   void SetUserName(const char* userName) override { Note("SetUserName " + std::string(userName)); }
+  void SetProgress(float value) override { Note("SetProgress " + std::to_string(value)); }
+  void UpdateCounters(const K_UserProfile&) override { Note("UpdateCounters"); }
+  void SetLevel(int level) override { Note("SetLevel " + std::to_string(level)); }
   int GetAction() const override { return action; }
   void OnBuildFinished() override { Note("OnBuildFinished"); }
   void SetProfile(K_UserProfile* p) override {
