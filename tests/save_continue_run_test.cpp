@@ -70,6 +70,9 @@ class SaveContinueRun : public ::testing::Test {
   }
   // Start-up as the program's main does it, up to the loaded windows.
   void StartProgram() {
+    // A fresh process starts with the hand-over flags down.
+    g_windowsReady = false;
+    g_inLevel = false;
     g_musicFader = &fader;
     K_ProfileStore::GetInstance()->SetFolder(BuildUserFolder() + "/Save/");
     LoadSettings();
