@@ -233,6 +233,11 @@ TEST_F(TownTest, AFadeInUpgradeStartsInvisibleAndFadesInWhole) {
 }
 
 TEST_F(TownTest, TheHallsFlockBuildsEachNewLook) {
+  // A hall shown at its stage has its flock stay away: it never flew in.
+  Buy(12);
+  Seconds(0.5f);
+  EXPECT_EQ(town->Hall().Flock().GetState(), 0);
+  EXPECT_TRUE(town->IsHallIdle());
   // No map at all: the hall still runs, so the town window's wait for it ends.
   Buy(4);
   EXPECT_EQ(town->GetHallStage(), 0);
