@@ -206,6 +206,17 @@ TEST_F(TownTest, BadMapDataNeverLocksTheTown) {
   }
 }
 
+TEST_F(TownTest, AMapReadAgainDuringABuildLetsTheFlockFinish) {
+  Load({Building(0, 0), Building(1, 1)});
+  Buy(0);
+  profile.upgradesBought = 1;
+  town->QueueBuild(1);
+  Seconds(3);
+  Load({Building(0, 0), Building(1, 1)});  // the old building is gone
+  EXPECT_EQ(town->Flock().GetTarget(), nullptr);
+  EXPECT_GT(Until([&] { return town->IsFlockIdle(); }, 10), 0);
+}
+
 TEST_F(TownTest, AFadeInUpgradeStartsInvisibleAndFadesInWhole) {
   Load({Building(0, 0), Building(1, 31), Building(2, 31)});
   Buy(30);
