@@ -20,6 +20,7 @@
 #include "engine/k_utils.h"
 #include "engine/k_window_id.h"
 #include "engine/k_window_manager.h"
+#include "game/k_object_pools.h"
 #include "screens/k_thanks_wnd.h"
 #include "screens/k_town_interface_wnd.h"
 #include "support/draw_frames.h"
@@ -90,6 +91,7 @@ class TownWindowTest : public HeadlessEngine {
   }
   void TearDown() override {
     delete manager;  // the town window releases the town
+    FreeObjectPools();  // the coins the ambient birds dropped
     g_appLog = nullptr;
     g_profile = nullptr;
     g_resultsPath.clear();
