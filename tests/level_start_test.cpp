@@ -22,6 +22,7 @@
 #include "engine/k_window_manager.h"
 #include "game/k_game.h"
 #include "game/k_game_event.h"
+#include "game/k_object_pools.h"
 #include "support/routed_window.h"
 #include "support/test_env.h"
 
@@ -36,6 +37,7 @@ class LevelStartTest : public HeadlessEngine {
     g_levelPicker = K_LevelPicker();
   }
   void TearDown() override {
+    FreeObjectPools();  // the levels' decorations return to a pool that outlives the test
     g_hge = nullptr;
     HeadlessEngine::TearDown();
   }
