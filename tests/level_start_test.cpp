@@ -22,6 +22,7 @@
 #include "engine/k_window_manager.h"
 #include "game/k_game.h"
 #include "game/k_game_event.h"
+#include "game/k_object_pools.h"
 #include "support/routed_window.h"
 #include "support/test_env.h"
 
@@ -235,6 +236,7 @@ TEST_F(LevelStartTest, EveryFifteenthLevelPlaysTheVariantAfterItsIntroAlone) {
   g_mainGame = nullptr;
   delete g_miniGame;
   g_miniGame = nullptr;
+  FreeObjectPools();  // the levels' decorations went back to their pool
   g_game = nullptr;
   g_inLevel = false;
 }
