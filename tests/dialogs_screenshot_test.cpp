@@ -6,6 +6,10 @@
 #include <cstring>
 
 #include "engine/k_app_state.h"
+#include "engine/k_engine.h"
+#include "engine/k_object.h"
+#include "engine/k_photo_state.h"
+#include "engine/k_resource_ids.h"
 #include "engine/k_restart_modes.h"
 #include "engine/k_window_id.h"
 #include "screens/k_foto_wnd.h"
@@ -33,6 +37,41 @@ TEST_F(DialogsScreenshotTest, StatisticsBoard) {
   Frames(80, 1.0f / 16);
   Shoot("statistics_wnd");
   std::memset(g_statColourCounts, 0, sizeof(g_statColourCounts));
+}
+
+// The board at its end, with the photo card of a snapshot (here the cage picture).
+TEST_F(DialogsScreenshotTest, StatisticsBoardWithPhoto) {
+  g_renderTarget = hge->Target_Create(800, 600, false);
+  ASSERT_NE(g_renderTarget, 0u);
+  ASSERT_TRUE(hge->Gfx_BeginScene(g_renderTarget));
+  K_Object snapshot(800, 600);
+  snapshot.SetTexture(TEX_LOOSE);
+  snapshot.SetPosition(0, 0);
+  snapshot.Render();
+  hge->Gfx_EndScene();
+  g_snapshotTaken = true;
+  g_photoX = 400;
+  g_photoY = 280;
+  g_photoTexture = TEX_BIRD3;
+  g_photoAnim = 35;
+  std::memset(g_statColourCounts, 0, sizeof(g_statColourCounts));
+  g_statColourCounts[2] = 9;
+  g_statLevelScore = 90;
+  auto* board = Add<K_StatisticsWnd>(WND_STATISTICS);
+  manager->Show(WND_STATISTICS);
+  Frames(30);
+  manager->OnMouseUp(10, 10);  // hurry the lines, then the wait for the photo
+  for (int i = 0; i < 100 && board->GetRevealState() < K_StatisticsWnd::kPhotoDelay; ++i) Frames(1);
+  manager->OnMouseUp(10, 10);
+  for (int i = 0; i < 400 && board->GetRevealState() < K_StatisticsWnd::kDone; ++i) Frames(1);
+  EXPECT_EQ(board->GetRevealState(), K_StatisticsWnd::kDone);
+  Shoot("statistics_wnd_photo");
+  g_snapshotTaken = false;
+  g_photoTexture = 1;
+  g_photoAnim = 34;
+  std::memset(g_statColourCounts, 0, sizeof(g_statColourCounts));
+  hge->Target_Free(g_renderTarget);
+  g_renderTarget = 0;
 }
 
 TEST_F(DialogsScreenshotTest, LevelLost) {

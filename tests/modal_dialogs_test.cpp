@@ -30,7 +30,8 @@ struct Point {
 // The middle of a button's current image, wherever the panel stands now.
 Point Middle(const K_Button& button) {
   const K_Object* image = button.GetCurrentImage();
-  return {button.GetX() + image->GetScaledWidth() / 2, button.GetY() + image->GetScaledHeight() / 2};
+  return {button.GetX() + image->GetScaledWidth() / 2,
+          button.GetY() + image->GetScaledHeight() / 2};
 }
 
 class DialogsTest : public WindowTest {
@@ -79,11 +80,10 @@ TEST_F(DialogsTest, QuestionTextFollowsTheMode) {
     int mode;
     const char* text;
   };
-  for (const Case& c : {Case{ASK_RESTART, "Restart this level?"},
-                        Case{ASK_LEVEL_LOST, "Restart this level?"},
-                        Case{ASK_SAVE_AND_LEAVE, "Are you sure?"},
-                        Case{ASK_DELETE_USER, "Are you sure?"},
-                        Case{ASK_CONTINUE, "Continue saved game?"}, Case{9, "Are you sure?"}}) {
+  for (const Case& c :
+       {Case{ASK_RESTART, "Restart this level?"}, Case{ASK_LEVEL_LOST, "Restart this level?"},
+        Case{ASK_SAVE_AND_LEAVE, "Are you sure?"}, Case{ASK_DELETE_USER, "Are you sure?"},
+        Case{ASK_CONTINUE, "Continue saved game?"}, Case{9, "Are you sure?"}}) {
     question->SetMode(c.mode);
     EXPECT_STREQ(question->GetQuestion().GetText(), c.text) << c.mode;
     EXPECT_EQ(question->GetMode(), c.mode);
@@ -125,8 +125,8 @@ TEST_F(DialogsTest, QuestionFliesInAnswersOnThePressAndTheRouterActsAfterItHasFl
       case kPressYes:
       case kPressNo: {
         // The press decides: dragged off before the release, it still counts.
-        const Point p = Middle(c.input == kPressYes ? question->GetYesButton()
-                                                    : question->GetNoButton());
+        const Point p =
+            Middle(c.input == kPressYes ? question->GetYesButton() : question->GetNoButton());
         manager->OnMouseMove(p.x, p.y);
         manager->OnMouseDown(p.x, p.y);
         manager->OnMouseMove(5, 5);
@@ -292,8 +292,8 @@ TEST_F(OptionsTest, VolumesFollowTheSlidersInFloat) {
     float settings;
     int manager;
   };
-  for (const Case& c : {Case{0.999f, 99.9f, 99}, Case{1.0f, 100, 100}, Case{0, 0, 0},
-                        Case{0.5f, 50, 50}}) {
+  for (const Case& c :
+       {Case{0.999f, 99.9f, 99}, Case{1.0f, 100, 100}, Case{0, 0, 0}, Case{0.5f, 50, 50}}) {
     options->GetMusicSlider().SetValue(c.value);
     Report("slider1");
     EXPECT_FLOAT_EQ(g_settings.musicVolume, c.settings) << c.value;

@@ -20,6 +20,7 @@
 #include "engine/k_utils.h"
 #include "engine/k_window_id.h"
 #include "engine/k_window_manager.h"
+#include "game/k_object_pools.h"
 #include "screens/k_thanks_wnd.h"
 #include "screens/k_town_interface_wnd.h"
 #include "support/draw_frames.h"
@@ -44,8 +45,8 @@ void AddRecord(std::string& map, std::vector<double> fields) {
   }
 }
 
-// The base town, then one building for each of upgrades 1 to 6 (group 1's rises 250 px
-// from a 212-px footprint: 4.24 s at 0.2 of its height per second).
+// The base town, then one building for each upgrade (group 1's rises 250 px from a 212-px
+// footprint: 4.24 s at 0.2 of its height per second).
 std::string SmallMap() {
   std::string map = "KELPGAME";
   map.append(8, '\0');
@@ -90,6 +91,7 @@ class TownWindowTest : public HeadlessEngine {
   }
   void TearDown() override {
     delete manager;  // the town window releases the town
+    FreeObjectPools();  // the coins the ambient birds dropped
     g_appLog = nullptr;
     g_profile = nullptr;
     g_resultsPath.clear();
@@ -298,6 +300,54 @@ TEST_F(TownWindowTest, TheTutorialRunsWithoutItsPointerEffect) {
   EXPECT_EQ(g_profileRecord.townTutorialDone, 1);
   EXPECT_FALSE(window->IsPointerRunning());
   EXPECT_FALSE(window->Tutorial().IsVisible());
+}
+
+// Every fifth upgrade the hall's flock builds a new look after the thanks window; stages 1
+// and 7 have their own thanks, the 35th ends in the final fade and the ending.
+TEST_F(TownWindowTest, HallStagesAfterTheFifthTenthAndLastUpgrades) {
+  struct Case {
+    int bought;  // before the purchase
+    std::vector<std::string> messages;
+    int page;  // after it
+  } cases[] = {
+      {4,
+       {"town_interface_wnd:1015", "thanks_wnd:1007", "town_interface_wnd:1020", "thanks_wnd:1007"},
+       1},
+      {9, {"town_interface_wnd:1015", "thanks_wnd:1007"}, 2},
+      {34,
+       {"town_interface_wnd:1015", "thanks_wnd:1007", "town_interface_wnd:1020", "thanks_wnd:1007",
+        "town_interface_wnd:1017"},
+       6},
+  };
+  g_profileRecord.totalScore = 5000;
+  g_profileRecord.bankedBirds[4] = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bought);
+    g_profileRecord.upgradesBought = c.bought;
+    GetTown()->SetUpgradeCount(c.bought);
+    Enter();
+    messages.clear();
+    appLog.clear();
+    const int button = c.bought % 5;
+    manager->OnMouseMove(ButtonX(button), kButtonY);
+    Click(ButtonX(button), kButtonY);
+    ASSERT_EQ(g_profileRecord.upgradesBought, c.bought + 1);
+    // Until the panels are back with nothing at work, or the window has gone for the ending.
+    const int frames = Until(60 * 120, [&] {
+      if (manager->IsShown(WND_THANKS) && thanks->GetState() == K_ThanksWnd::FLOATING)
+        manager->OnMouseDown(400, 300);
+      return !manager->IsShown(WND_TOWN_INTERFACE) ||
+             (!manager->IsShown(WND_THANKS) && GetTown()->IsFlockIdle() &&
+              GetTown()->IsHallIdle() && window->GetSlideDirection() == +1 && !window->IsFading());
+    });
+    ASSERT_GT(frames, 0);
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(GetTown()->GetHallStage(), (c.bought + 1) / 5);
+    EXPECT_EQ(window->Page(), c.page);
+    EXPECT_EQ(window->PlayButton().GetState(), 1);
+  }
+  EXPECT_EQ(appLog, std::vector<std::string>{"app:1017"});
+  EXPECT_EQ(window->GetAction(), K_TownIntrefaceWnd::ENDING);
 }
 
 // Pages and states by upgrades bought; the last page keeps every button bought and ignores

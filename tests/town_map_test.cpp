@@ -15,7 +15,7 @@ namespace {
 
 class TownMapTest : public ::testing::Test {
  protected:
-  void Parse(const std::vector<TownRecordSpec>& records, const std::string& magic = "KELPGAME") {
+  void Parse(const std::vector<TownRecordFields>& records, const std::string& magic = "KELPGAME") {
     bytes = TownMapBytes(records, magic);
     town.ParseMap(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
@@ -145,7 +145,7 @@ TEST_F(TownMapTest, ALaterRecordTakesAnIdOver) {
 }
 
 TEST_F(TownMapTest, SwayingFlowersStartAnywhereAtTheirOwnSizeAndTwoInFiveAreMirrored) {
-  std::vector<TownRecordSpec> records;
+  std::vector<TownRecordFields> records;
   for (int i = 0; i < 10; ++i) records.push_back({double(i), -1, 27, 0, 16, 16, 64, 64, 27, 16, 0, 0});
   records.push_back({10, -1, 27, 0, 16, 16, 64, 64, 28, 4, 0, 0});  // not the flowers' frame
   Parse(records);

@@ -34,7 +34,7 @@ bool TownFrame() {
 }
 
 // A building of group g the size of its construction footprint.
-TownRecordSpec Building(int id, int group, double height = 100) {
+TownRecordFields Building(int id, int group, double height = 100) {
   return {double(id), -1, 3, double(group), 1, 1, 100, height, 0, 1, 50.0 * id, 300};
 }
 
@@ -60,7 +60,7 @@ class TownTest : public HeadlessEngine {
     g_hge = nullptr;
     HeadlessEngine::TearDown();
   }
-  void Load(const std::vector<TownRecordSpec>& records) {
+  void Load(const std::vector<TownRecordFields>& records) {
     const std::string bytes = TownMapBytes(records);
     town->ParseMap(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
@@ -95,7 +95,7 @@ TEST_F(TownTest, QueueBuildTakesOnlyGroupNumbers) {
 }
 
 TEST_F(TownTest, APlayersCountShowsTheGroupsBoughtAndTheHallsStage) {
-  std::vector<TownRecordSpec> map;
+  std::vector<TownRecordFields> map;
   for (int g = 0; g <= 35; ++g) map.push_back(Building(g, g));
   Load(map);
   struct Case {
@@ -115,7 +115,7 @@ TEST_F(TownTest, APlayersCountShowsTheGroupsBoughtAndTheHallsStage) {
 }
 
 TEST_F(TownTest, ReplacedBuildingsGoBeforeTheNextFrameIsDrawn) {
-  std::vector<TownRecordSpec> map;
+  std::vector<TownRecordFields> map;
   for (int g = 0; g <= 35; ++g) map.push_back(Building(g, g));
   Load(map);
   Buy(30);
@@ -177,7 +177,7 @@ TEST_F(TownTest, ABoughtUpgradeIsBuiltFromTheFlightInToTheSalute) {
 TEST_F(TownTest, BadMapDataNeverLocksTheTown) {
   struct Case {
     const char* what;
-    std::vector<TownRecordSpec> map;
+    std::vector<TownRecordFields> map;
     int group;
     float notBefore, finishedBy;
   };
@@ -206,6 +206,17 @@ TEST_F(TownTest, BadMapDataNeverLocksTheTown) {
   }
 }
 
+TEST_F(TownTest, AMapReadAgainDuringABuildLetsTheFlockFinish) {
+  Load({Building(0, 0), Building(1, 1)});
+  Buy(0);
+  profile.upgradesBought = 1;
+  town->QueueBuild(1);
+  Seconds(3);
+  Load({Building(0, 0), Building(1, 1)});  // the old building is gone
+  EXPECT_EQ(town->Flock().GetTarget(), nullptr);
+  EXPECT_GT(Until([&] { return town->IsFlockIdle(); }, 10), 0);
+}
+
 TEST_F(TownTest, AFadeInUpgradeStartsInvisibleAndFadesInWhole) {
   Load({Building(0, 0), Building(1, 31), Building(2, 31)});
   Buy(30);
@@ -222,6 +233,11 @@ TEST_F(TownTest, AFadeInUpgradeStartsInvisibleAndFadesInWhole) {
 }
 
 TEST_F(TownTest, TheHallsFlockBuildsEachNewLook) {
+  // A hall shown at its stage has its flock stay away: it never flew in.
+  Buy(12);
+  Seconds(0.5f);
+  EXPECT_EQ(town->Hall().Flock().GetState(), 0);
+  EXPECT_TRUE(town->IsHallIdle());
   // No map at all: the hall still runs, so the town window's wait for it ends.
   Buy(4);
   EXPECT_EQ(town->GetHallStage(), 0);

@@ -14,6 +14,7 @@
 
 #include "engine/k_int_grid.h"
 #include "engine/k_point.h"
+#include "game/k_big_bird.h"
 #include "game/k_igame.h"
 
 class K_BezierPath;
@@ -266,6 +267,7 @@ class K_Game : public K_IGame {
   // same frame, or another landing came first): resolved in the next.
   std::vector<K_ChainBird*> unresolvedMatches;
   int bigBirdMood = 0;  // 0 calm, 1 uneasy (the head near the cage), 2 afraid
+  K_BigBird bigBird;    // beside the cage; takes the mood the chain left each frame
 
  private:
   // What the chain update found in one frame, by bird rather than by index, so that birds

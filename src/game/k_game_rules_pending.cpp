@@ -13,7 +13,3 @@ void K_Game::ShowLesson(int /*lesson*/) {}
 void K_Game::UpdateSpotlight(float /*rawDt*/) {}
 void K_Game::CloseSpotlight() {}
 void K_Game::HideSpotlight() {}
-
-// The big bird beside the cage.
-void K_Game::UpdateBigBird(float /*rawDt*/) {}
-void K_Game::ResetBigBird() {}

@@ -29,7 +29,8 @@ constexpr int kResume = 0;
 }  // namespace
 
 K_PauseWnd::K_PauseWnd()
-    : fly_({kPathX, -357}, {kPathX, 0}, {kPathX, 100}, {kPathX, 151}), panel(new K_Object(420, 170)) {
+    : fly_({kPathX, -357}, {kPathX, 0}, {kPathX, 100}, {kPathX, 151}),
+      panel(new K_Object(420, 170)) {
   panel->SetTexture(TEX_MENU3);
   panel->SetTextureRect(0, 845, 420, 170);
   panel->SetScale(0.667f, 0.667f);

@@ -91,8 +91,7 @@ class K_Town {
   K_UpgradeTable upgradeCosts_;
   // Every object read from the map, in or out of the tree: the town deletes each once.
   std::vector<K_TownObject*> owned_;
-  // The root that runs the flock of the build in progress (null: the town runs it itself).
-  K_TownObject* flockCarrier_ = nullptr;
+  // The build in progress has no root to run its flock (bad map data): the town runs it.
   bool flockRunsAlone_ = false;
 };
 

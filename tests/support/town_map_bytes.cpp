@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-std::string TownMapBytes(const std::vector<TownRecordSpec>& records, const std::string& magic) {
+std::string TownMapBytes(const std::vector<TownRecordFields>& records, const std::string& magic) {
   std::string out = magic.substr(0, 8);
   out.resize(16, '\0');
-  for (const TownRecordSpec& r : records)
+  for (const TownRecordFields& r : records)
     for (double v : {r.id, r.parent, r.texture, r.group, r.columns, r.rows, r.width, r.height,
                      r.firstFrame, r.frameCount, r.x, r.y}) {
       uint64_t bits;
