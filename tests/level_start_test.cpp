@@ -237,6 +237,7 @@ TEST_F(LevelStartTest, EveryFifteenthLevelPlaysTheVariantAfterItsIntroAlone) {
   g_mainGame = nullptr;
   delete g_miniGame;
   g_miniGame = nullptr;
+  FreeObjectPools();  // the levels' decorations went back to their pool
   g_game = nullptr;
   g_inLevel = false;
 }

@@ -45,6 +45,7 @@ struct HGE::Impl {
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  bool softwareRenderer = false;  // its triangle path reads past a texture's edge (see RenderQuad)
   bool initiated = false;
   std::thread::id mainThread;
 

@@ -143,6 +143,8 @@ bool HGE::System_Initiate() {
     SDL_Quit();
     return false;
   }
+  SDL_RendererInfo info;
+  d.softwareRenderer = SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_RenderSetLogicalSize(d.renderer, d.screenWidth, d.screenHeight);
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
   SDL_ShowCursor(d.hideMouse ? SDL_DISABLE : SDL_ENABLE);
