@@ -259,6 +259,37 @@ TEST_F(PlatformTest, KeyDownAndUpInOneFrameBothStayQueued) {
   EXPECT_FALSE(hge->Input_GetEvent(&ev));
 }
 
+// A click quicker than a frame (a touchpad tap) is still seen by a frame that reads the
+// button's state: down in the frame of the click, up in the next.
+TEST_F(PlatformTest, AClickBetweenTwoFramesIsDownForOneFrame) {
+  std::vector<int> seen;
+  static std::vector<int>* g_seen = nullptr;
+  g_seen = &seen;
+  static HGE* g_engine = nullptr;
+  g_engine = hge;
+  hge->System_SetState(HGE_FRAMEFUNC, +[]() -> bool {
+    g_seen->push_back(g_engine->Input_GetKeyState(HGEK_LBUTTON) ? 1 : 0);
+    return false;
+  });
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&down);
+  SDL_PushEvent(&up);
+  ASSERT_TRUE(hge->System_RunFrames(3));
+  EXPECT_EQ(seen, (std::vector<int>{1, 0, 0}));
+
+  // A held button goes up in the frame its release comes.
+  seen.clear();
+  SDL_PushEvent(&down);
+  ASSERT_TRUE(hge->System_RunFrames(2));
+  SDL_PushEvent(&up);
+  ASSERT_TRUE(hge->System_RunFrames(2));
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 0, 0}));
+}
+
 TEST(KeyMapping, SdlKeysBecomeTheGamesKeyCodes) {
   struct Case { SDL_Keycode sdl; int vk; } cases[] = {
       {SDLK_RETURN, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_0, 0x30}, {SDLK_9, 0x39},
