@@ -174,7 +174,7 @@ bool K_Game::RemoveColourRun(int first, int last) {
 
   ++combo;
   // Each combo match counts here and once more in the progress handler.
-  if (combo > 1 && g_profile != nullptr) ++g_profile->levelCombos;
+  if (combo > 1 && g_profile != nullptr) g_profile->levelCombos = AddCount(g_profile->levelCombos, 1);
   const int firstKind = chain[static_cast<size_t>(first)]->GetKind();
   RaiseProgress(GoalProgress(), size, combo, firstKind - 1);
 
