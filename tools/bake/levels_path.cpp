@@ -3,6 +3,7 @@
 // Each shape is first traced as a dense polyline; waypoints are then taken about every 45 px of
 // it and joined by a Catmull-Rom spline written as cubic Bezier segments, so each segment starts
 // where the previous one ended and the curve has no corners.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -253,7 +254,7 @@ bool BuildPath(const LevelRow& row, std::vector<Segment>& segments, std::string&
     return false;
   }
   if (segments.empty()) {
-    if (reverse) dense.assign(dense.rbegin(), dense.rend());
+    if (reverse) std::reverse(dense.begin(), dense.end());
     if (flipX) for (Pt& q : dense) q.x = 800 - q.x;
     segments = CatmullRom(Waypoints(dense, kWaypointStep));
   } else if (flipX || reverse) {

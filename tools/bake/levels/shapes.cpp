@@ -109,13 +109,15 @@ bool TraceCurveShape(const std::vector<std::string>& p, std::vector<Pt>& out, bo
     const double x0 = n(1), x1 = n(2), y0 = n(3), y1 = n(4), gap = n(6);
     const int teeth = static_cast<int>(n(5));
     if (teeth < 1) ok = false;
-    const double r = gap / 2, dir = x1 >= x0 ? 1 : -1;
+    // Each tooth runs from the base y0 to y1, turns in a half circle and runs back.
+    const double r = gap / 2, dir = x1 >= x0 ? 1 : -1, down = y1 >= y0 ? 1 : -1;
     for (int i = 0; ok && i < teeth; ++i) {
-      const double x = x0 + (x1 - x0 - dir * gap) * (teeth == 1 ? 0 : static_cast<double>(i) / (teeth - 1));
+      const double f = teeth == 1 ? 0 : static_cast<double>(i) / (teeth - 1);
+      const double x = x0 + (x1 - x0 - dir * gap) * f;
+      const double c = x + dir * r, cy = y1 - down * r;
       To(out, {x, y0});
-      To(out, {x, y1 - r});
-      const double c = x + dir * r;
-      Trace(out, 180, 0, [&](double t) { return Pt{c + dir * r * std::cos(t), y1 - r + r * std::sin(t)}; });
+      To(out, {x, cy});
+      Trace(out, 180, 0, [&](double t) { return Pt{c + dir * r * std::cos(t), cy + down * r * std::sin(t)}; });
       To(out, {x + dir * gap, y0});
     }
   } else if (s == "coil") {
