@@ -277,6 +277,33 @@ TEST_F(BonusTest, AColourSparkAtItsBirdArrivesAtOnceAndAMissingColourOnlyClearsT
   for (K_ChainBird* b : game->chain) EXPECT_EQ(b->strikeMark, -1);
 }
 
+TEST_F(BonusTest, KindsWithoutAColourShowTheWhiteEffectsNotAnotherTablesEntry) {
+  // Colour 0 would read the bomb's blast out of the dust table, kind 66 far past its end.
+  struct Case {
+    int kind;
+    int colour;  // whose effects show it
+  };
+  for (const Case& c : {Case{3, 3}, Case{0, 7}, Case{BIRD_BOMB, 7}, Case{-1, 7}}) {
+    SCOPED_TRACE(c.kind);
+    game->ClearLevel();
+    game->SpawnScoreBurst(100, 100, c.kind);
+    ASSERT_FALSE(game->shortEffects.empty());
+    EXPECT_EQ(game->shortEffects.back()->effectId, FX_DUST1 + c.colour - 1);
+  }
+
+  // A colour bonus on a run of bomb birds sends white sparks that end in white bursts.
+  for (K_ChainBird* bird : game->chain) ReturnBird(bird);
+  game->chain.clear();
+  K_ChainBird* bomb = AddBird(BIRD_BOMB, 400);
+  AddBird(3, 360);
+  game->ApplyBonus(BONUS_COLOUR, BIRD_BOMB, 300, 200, nullptr);
+  ASSERT_EQ(game->timedEffects.size(), 1u);
+  EXPECT_EQ(game->timedEffects[0]->effectId, FX_F7);
+  ASSERT_TRUE(RunUntil([&] { return !InChain(bomb); }, 60));
+  ASSERT_FALSE(game->timedEffects.empty());
+  EXPECT_EQ(game->timedEffects.back()->effectId, FX_B7);
+}
+
 TEST_F(BonusTest, ABombBreaksEggsAndLeavesChainedBirdsChained) {
   // Neither special beside the run (that would break them first), both within the blast.
   BuildChain();

@@ -49,8 +49,8 @@ TEST_F(ChainBotTest, AnAimerShootingAtItsColourWinsLevelOne) {
   EXPECT_TRUE(game->chain.empty());
 }
 
-// Level 5 brings the first eggs (with the aim bonus); level 22 the cannonball, with egg runs,
-// chained birds, coin and gem eggs and six bonus kinds.
+// Level 11 brings the chained birds, among eggs, coin eggs and three bonus kinds; level 22 the
+// cannonball, with egg runs, chained birds, coin and gem eggs and six bonus kinds.
 class ChainBotLevelTest : public ChainBotTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ChainBotLevelTest, TheAimerWinsALevelThatBringsEggsOrBonusesWithItsBonusesGoingOff) {
@@ -63,7 +63,7 @@ TEST_P(ChainBotLevelTest, TheAimerWinsALevelThatBringsEggsOrBonusesWithItsBonuse
   EXPECT_TRUE(game->chain.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ChainBotLevelTest, ::testing::Values(5, 22));
+INSTANTIATE_TEST_SUITE_P(Levels, ChainBotLevelTest, ::testing::Values(11, 22));
 
 TEST_F(ChainBotTest, APlayerWhoNeverShootsLosesLevelOne) {
   const K_BotRun run = PlayLevel(hge, game, kLevel1, false, kTenMinutes);

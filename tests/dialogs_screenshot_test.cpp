@@ -6,9 +6,17 @@
 #include <cstring>
 
 #include "engine/k_app_state.h"
+#include "engine/k_engine.h"
+#include "engine/k_object.h"
+#include "engine/k_photo_state.h"
+#include "engine/k_resource_ids.h"
+#include "engine/k_restart_modes.h"
 #include "engine/k_window_id.h"
 #include "screens/k_foto_wnd.h"
 #include "screens/k_loose_wnd.h"
+#include "screens/k_options_wnd.h"
+#include "screens/k_pause_wnd.h"
+#include "screens/k_restart_wnd.h"
 #include "screens/k_statistics_wnd.h"
 #include "screens/k_winner_wnd.h"
 #include "support/window_fixture.h"
@@ -29,6 +37,41 @@ TEST_F(DialogsScreenshotTest, StatisticsBoard) {
   Frames(80, 1.0f / 16);
   Shoot("statistics_wnd");
   std::memset(g_statColourCounts, 0, sizeof(g_statColourCounts));
+}
+
+// The board at its end, with the photo card of a snapshot (here the cage picture).
+TEST_F(DialogsScreenshotTest, StatisticsBoardWithPhoto) {
+  g_renderTarget = hge->Target_Create(800, 600, false);
+  ASSERT_NE(g_renderTarget, 0u);
+  ASSERT_TRUE(hge->Gfx_BeginScene(g_renderTarget));
+  K_Object snapshot(800, 600);
+  snapshot.SetTexture(TEX_LOOSE);
+  snapshot.SetPosition(0, 0);
+  snapshot.Render();
+  hge->Gfx_EndScene();
+  g_snapshotTaken = true;
+  g_photoX = 400;
+  g_photoY = 280;
+  g_photoTexture = TEX_BIRD3;
+  g_photoAnim = 35;
+  std::memset(g_statColourCounts, 0, sizeof(g_statColourCounts));
+  g_statColourCounts[2] = 9;
+  g_statLevelScore = 90;
+  auto* board = Add<K_StatisticsWnd>(WND_STATISTICS);
+  manager->Show(WND_STATISTICS);
+  Frames(30);
+  manager->OnMouseUp(10, 10);  // hurry the lines, then the wait for the photo
+  for (int i = 0; i < 100 && board->GetRevealState() < K_StatisticsWnd::kPhotoDelay; ++i) Frames(1);
+  manager->OnMouseUp(10, 10);
+  for (int i = 0; i < 400 && board->GetRevealState() < K_StatisticsWnd::kDone; ++i) Frames(1);
+  EXPECT_EQ(board->GetRevealState(), K_StatisticsWnd::kDone);
+  Shoot("statistics_wnd_photo");
+  g_snapshotTaken = false;
+  g_photoTexture = 1;
+  g_photoAnim = 34;
+  std::memset(g_statColourCounts, 0, sizeof(g_statColourCounts));
+  hge->Target_Free(g_renderTarget);
+  g_renderTarget = 0;
 }
 
 TEST_F(DialogsScreenshotTest, LevelLost) {
@@ -53,6 +96,31 @@ TEST_F(DialogsScreenshotTest, PhotoFlash) {
   manager->Show(WND_FOTO);
   Frames(15);
   Shoot("foto_wnd");
+}
+
+TEST_F(DialogsScreenshotTest, Pause) {
+  Add<K_PauseWnd>(WND_PAUSE);
+  manager->Show(WND_PAUSE);
+  Frames(30);
+  Shoot("pause_wnd");
+}
+
+TEST_F(DialogsScreenshotTest, OptionsOverThePause) {
+  Add<K_PauseWnd>(WND_PAUSE);
+  Add<K_Options>(WND_OPTIONS);
+  manager->Show(WND_PAUSE);
+  Frames(30);
+  manager->Show(WND_OPTIONS);
+  Frames(30);
+  Shoot("options_wnd");
+}
+
+TEST_F(DialogsScreenshotTest, ContinueQuestion) {
+  auto* question = Add<K_RestartWnd>(WND_RESTART);
+  question->SetMode(ASK_CONTINUE);
+  manager->Show(WND_RESTART);
+  Frames(30);
+  Shoot("restart_wnd");
 }
 
 }  // namespace

@@ -183,6 +183,17 @@ TEST_F(DrawablesTest, SpriteStepsFramesAndCountsLoops) {
   ExpectRect(s, 300, 0, 100, 100);
 }
 
+TEST_F(DrawablesTest, NextFrameAfterSetFrameShowsTheCellOfItsFrame) {
+  K_ObjectEx s(100, 100, 0, 0);
+  s.SetAnimation(K_AnimationDesc(0, 5, 10, 10, 0, 1));
+  s.NextFrame();  // frame 1 is on the sprite
+  s.SetFrame(0);
+  ExpectRect(s, 0, 0, 100, 100);
+  s.NextFrame();  // back on frame 1: its cell must come back too
+  EXPECT_EQ(s.GetFrame(), 1);
+  ExpectRect(s, 100, 0, 100, 100);
+}
+
 TEST_F(DrawablesTest, SpriteStepsBackwardsAndWrapsToTheLastFrame) {
   K_ObjectEx s(10, 10, 0, 0);
   K_AnimationDesc back(5, 7, 10, 10, 0, 2);

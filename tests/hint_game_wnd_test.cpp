@@ -135,7 +135,9 @@ TEST_F(HintGameTest, GemsCaughtOnAWalkFadeInAgainAfterTheTurn) {
     }
   }
   EXPECT_NEAR(caught[0], 1.6f, 3 * kDt);
-  for (size_t i = 1; i < 5; ++i) EXPECT_NEAR(caught[i] - caught[i - 1], 1.0f, 2 * kDt) << "gem " << i;
+  for (size_t i = 1; i < 5; ++i) {
+    EXPECT_NEAR(caught[i] - caught[i - 1], 1.0f, 2 * kDt) << "gem " << i;
+  }
   ASSERT_NE(effect, nullptr);
   // Turned beyond x 680 (6.7 s): every gem is back and fades in from nothing; the effects are
   // gone.

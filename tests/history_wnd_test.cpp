@@ -19,10 +19,14 @@
 #include "engine/k_engine.h"
 #include "engine/k_lang_table.h"
 #include "engine/k_message_codes.h"
+#include "engine/k_music_fader.h"
+#include "engine/k_resource_ids.h"
+#include "engine/k_resource_manager.h"
 #include "engine/k_profile_store.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
 #include "screens/k_history_wnd.h"
+#include "support/baked_screen.h"
 #include "support/routed_window.h"
 #include "support/screenshot.h"
 #include "support/test_env.h"
@@ -150,8 +154,8 @@ const std::vector<StepSpan> kIntroTimeline = {
 // Steps 1 and 2: 5 s of pan, then 1.27 s to black; 3: 5 s and a 1-s hold; 4: 0.99 s and a 1-s
 // hold; 5-10 as long as the slower of the pan and the cross-fade; 11: 1/0.14 s; 12: 2.55 s.
 const std::vector<StepSpan> kEndingTimeline = {
-    {1, 6.27f}, {2, 6.27f}, {3, 6.0f}, {4, 2.0f},  {5, 3.333f}, {6, 2.5f},
-    {7, 2.0f},  {8, 2.0f},  {9, 2.0f}, {10, 3.333f}, {11, 7.143f}, {12, 2.55f}, {13, kDt}, {14, kDt}};
+    {1, 6.27f}, {2, 6.27f},   {3, 6.0f},    {4, 2.0f},   {5, 3.333f}, {6, 2.5f},  {7, 2.0f},
+    {8, 2.0f},  {9, 2.0f},    {10, 3.333f}, {11, 7.143f}, {12, 2.55f}, {13, kDt}, {14, kDt}};
 
 TEST_F(HistoryTest, FirstPlayRunsTheIntroThenHowToPlay) {
   g_profileRecord.introSeen = 0;
@@ -295,6 +299,58 @@ TEST_F(HistoryTest, TakesTheLanguageTableOnlyWhileShown) {
   EXPECT_STREQ(table->GetText(1), "second") << "a reference was left behind";
   K_LangTable::Release();
   fs::remove_all(dir);
+}
+
+// The music over both stories, with the game's baked music and sounds.
+class HistoryMusicTest : public BakedScreenTest {
+ protected:
+  void SetUp() override {
+    BakedScreenTest::SetUp();
+    SetUpScreen(WND_HISTORY, &MakeHistory);
+    if (!ready) GTEST_SKIP() << "no baked data";
+    history = dynamic_cast<K_HistoryWnd*>(g_windowManager->GetWindow(WND_HISTORY));
+    g_musicFader = new K_MusicFader();
+    g_musicFader->FadeIn(MUS_THEME, true);  // the menu's music
+  }
+  void TearDown() override {
+    delete g_musicFader;
+    g_musicFader = nullptr;
+    BakedScreenTest::TearDown();
+  }
+  bool Plays(int music) const { return g_resources->GetMusicChannel(music) != 0; }
+  void RunToStep(int step) {
+    for (int i = 0; i < 90 * 60 && history->GetStep() != step; ++i) Frames(1);
+    ASSERT_EQ(history->GetStep(), step);
+  }
+
+  K_HistoryWnd* history = nullptr;
+};
+
+TEST_F(HistoryMusicTest, TheIntroPlaysItsOwnMusicAndHandsBackToTheTheme) {
+  g_windowManager->Show(WND_HISTORY);
+  EXPECT_FALSE(Plays(MUS_THEME)) << "the theme fades out";
+  EXPECT_TRUE(Plays(MUS_COMICS));
+  RunToStep(7);
+  // The last picture: the comic music cut, the theme back, the photo sound once.
+  EXPECT_FALSE(Plays(MUS_COMICS));
+  EXPECT_TRUE(Plays(MUS_THEME));
+  EXPECT_NE(g_resources->GetSoundChannel(SND_BIRD_PHOTO), 0u);
+  g_windowManager->Hide(WND_HISTORY);
+  EXPECT_TRUE(Plays(MUS_THEME));
+}
+
+TEST_F(HistoryMusicTest, TheEndingMovesFromTheLevelMusicToTheFinale) {
+  g_profileRecord.upgradesBought = 35;
+  g_windowManager->Show(WND_HISTORY);
+  EXPECT_FALSE(Plays(MUS_THEME));
+  EXPECT_TRUE(Plays(MUS_GAMEPLAY));
+  EXPECT_FALSE(Plays(MUS_COMICS));
+  RunToStep(8);
+  EXPECT_FALSE(Plays(MUS_GAMEPLAY)) << "fading out";
+  EXPECT_TRUE(Plays(MUS_FINAL_03));
+  g_windowManager->Hide(WND_HISTORY);
+  EXPECT_FALSE(Plays(MUS_FINAL_03));
+  EXPECT_TRUE(Plays(MUS_THEME));
 }
 
 // The headless pictures: an intro frame mid-pan and an ending frame.

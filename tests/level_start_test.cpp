@@ -22,6 +22,7 @@
 #include "engine/k_window_manager.h"
 #include "game/k_game.h"
 #include "game/k_game_event.h"
+#include "game/k_object_pools.h"
 #include "support/routed_window.h"
 #include "support/test_env.h"
 
@@ -36,6 +37,7 @@ class LevelStartTest : public HeadlessEngine {
     g_levelPicker = K_LevelPicker();
   }
   void TearDown() override {
+    FreeObjectPools();  // the levels' decorations return to a pool that outlives the test
     g_hge = nullptr;
     HeadlessEngine::TearDown();
   }
@@ -201,6 +203,43 @@ TEST_F(LevelStartTest, AStartWhileALevelLoadsIsDropped) {
   StartLevelLoad();
   EXPECT_FALSE(g_threadHandle.joinable());
   g_workerRunning = false;
+}
+
+TEST_F(LevelStartTest, EveryFifteenthLevelPlaysTheVariantAfterItsIntroAlone) {
+  std::vector<std::string> log;
+  g_windowManager = new K_WindowManager();
+  for (int id : {WND_THREE, WND_START_GAME, WND_RESTART})
+    g_windowManager->AddWindow(id, new RoutedWindow(id, &log));
+  struct Case {
+    int level;
+    bool variant;
+  };
+  for (const Case c : {Case{30, true}, Case{29, false}, Case{120, true}}) {
+    SCOPED_TRACE(c.level);
+    g_profileRecord.level = c.level;
+    StartLevel();
+    ASSERT_NE(g_mainGame, nullptr);
+    ASSERT_NE(g_miniGame, nullptr);  // both made at the first start
+    EXPECT_EQ(g_game, c.variant ? g_miniGame : static_cast<K_IGame*>(g_mainGame));
+    EXPECT_EQ(g_game->GetType(), c.variant ? 2 : 1);
+    EXPECT_EQ(g_game->GetLevel(), c.level);
+    EXPECT_EQ(g_isMainGameLevel.load(), !c.variant);
+    ShowLevelWindows();
+    EXPECT_TRUE(g_windowManager->IsShown(WND_START_GAME));
+    EXPECT_EQ(g_windowManager->IsShown(WND_THREE), !c.variant) << "the corner decoration";
+    EXPECT_FALSE(g_windowManager->IsShown(WND_RESTART));
+    g_windowManager->Hide(WND_START_GAME);
+    g_windowManager->Hide(WND_THREE);
+  }
+  delete g_windowManager;
+  g_windowManager = nullptr;
+  delete g_mainGame;
+  g_mainGame = nullptr;
+  delete g_miniGame;
+  g_miniGame = nullptr;
+  FreeObjectPools();  // the levels' decorations went back to their pool
+  g_game = nullptr;
+  g_inLevel = false;
 }
 
 // A variant-level stand-in whose saved game always loads.

@@ -2,6 +2,8 @@
 //   cd build && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./main_mode_screenshot_test
 // writes build/screenshots/main_mode_mid_play.png (the launcher, a shot in flight, birds on
 // the path and a score burst). NESTWICK_LEVEL=<n> picks another level than 1.
+// The test BonusGoingOff writes build/screenshots/bonus_going_off.png: a colour bonus set off
+// by a match, its large symbol rising and its sparks flying to the birds of its colour.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +11,8 @@
 #include <string>
 
 #include "engine/k_animation_table.h"
+#include "engine/k_effect_ids.h"
+#include "engine/k_emitter.h"
 #include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
 #include "engine/k_path_points.h"
@@ -92,6 +96,34 @@ TEST_F(BakedLevelTest, MidPlayScreenshot) {
   EXPECT_GT(game->shot->y, 0);
 
   const std::string out = "screenshots/main_mode_mid_play.png";
+  ASSERT_TRUE(SaveScreenshot(hge, out));
+  EXPECT_GT(std::filesystem::file_size(out), 10000u);
+}
+
+TEST_F(BakedLevelTest, BonusGoingOff) {
+  game->LoadLevel(levelPath.c_str());
+  game->BeginPlay();
+  for (int i = 0; i < 600 && game->notInPlay; ++i) Frames(1);
+  ASSERT_FALSE(game->notInPlay) << "the intro sweep never reached the path end";
+  Frames(300);
+  ASSERT_GE(game->chain.size(), 10u);
+
+  // Three birds in the middle of the chain become a run of one colour, the middle one with
+  // the colour bonus; a few birds farther back take that colour for the sparks to reach.
+  const size_t k = game->chain.size() / 2 - 1;
+  const int colour = game->chain[k]->GetKind() < 9 ? game->chain[k]->GetKind() : 2;
+  for (size_t i : {k, k + 1, k + 2, k - 4, k + 5}) {
+    if (i < game->chain.size()) game->chain[i]->SetColour(colour);
+  }
+  game->chain[k + 1]->SetBonus(BONUS_COLOUR);
+  game->ResolveMatch(static_cast<int>(k + 1));
+  int sparks = 0;
+  for (K_Emitter* e : game->timedEffects) sparks += e->effectId >= FX_F1 && e->effectId <= FX_F8;
+  EXPECT_GE(sparks, 2);
+  EXPECT_EQ(game->bonusSymbols.size(), 1u);
+  Frames(12);
+
+  const std::string out = "screenshots/bonus_going_off.png";
   ASSERT_TRUE(SaveScreenshot(hge, out));
   EXPECT_GT(std::filesystem::file_size(out), 10000u);
 }

@@ -75,6 +75,21 @@ TEST_F(NameEntryTest, TheKeyTableTypesLettersDigitsAndLatin1AndRefusesTheRest) {
   }
 }
 
+// The whole name is checked at OK, whatever the keys let through and whatever the language
+// table's default name holds.
+TEST(NameEntryName, OneToTenBytesOfAValidPlayerName) {
+  struct NameCase {
+    const char* name;
+    bool usable;
+  };
+  for (const NameCase& c : {NameCase{"Player", true}, NameCase{"abcdefghij", true},
+                            NameCase{"\xE9t\xE9", true}, NameCase{"", false},
+                            NameCase{"abcdefghijk", false}, NameCase{"..", false},
+                            NameCase{"a:b", false}, NameCase{"a/b", false},
+                            NameCase{"tab\there", false}})
+    EXPECT_EQ(K_EnterNameWnd::IsUsableName(c.name), c.usable) << c.name;
+}
+
 TEST_F(NameEntryTest, FirstKeyClearsTheDefaultThenTenCharactersAtMostAndOnlyBackspaceDeletes) {
   OpenEntry();
   Key(HGEK_DELETE, 0x7F);  // refused: the default stays

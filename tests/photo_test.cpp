@@ -147,9 +147,9 @@ TEST_F(PhotoCardTest, CaptionByBirdAndPoseAndNoneOutsideTheTable) {
     bool badge;
   };
   // The bomb bird (66) has neither a caption slot nor a texture of its own.
-  for (const Case& c : {Case{1, 34, "Cheese, Sunny!", true}, Case{8, 36, "Inky poses!", false},
-                        Case{66, 34, "", false}, Case{10001, 34, "", false},
-                        Case{-200, 0, "", false}}) {
+  for (const Case& c :
+       {Case{1, 34, "Cheese, Sunny!", true}, Case{8, 36, "Inky poses!", false},
+        Case{66, 34, "", false}, Case{10001, 34, "", false}, Case{-200, 0, "", false}}) {
     g_photoTexture = c.texture;
     g_photoAnim = c.anim;
     K_PhotoCard card;

@@ -62,10 +62,9 @@ TEST_F(StatisticsTest, FillsOneLinePerScoredColourAndLaysThemOutByCount) {
     int lines;
     float firstY;  // the first colour line's row below the origin
   };
-  for (const Case& c : {Case{{0, 4, 0, 0, 0, 0, 0, 0, 1}, 2, 165},
-                        Case{{1, 1, 1, 1, 1}, 5, 165},
-                        Case{{1, 1, 1, 1, 1, 1}, 6, 145},
-                        Case{{1, 2, 3, 4, 5, 6, 7, 8, 1200}, 9, 145}}) {
+  for (const Case& c :
+       {Case{{0, 4, 0, 0, 0, 0, 0, 0, 1}, 2, 165}, Case{{1, 1, 1, 1, 1}, 5, 165},
+        Case{{1, 1, 1, 1, 1, 1}, 6, 145}, Case{{1, 2, 3, 4, 5, 6, 7, 8, 1200}, 9, 145}}) {
     SetStatistics(c.colours, 5, 1, 1);
     board->FillLines();
     board->SetPosition(10, 20);

@@ -30,8 +30,11 @@ class ThanksWndTest : public HeadlessEngine {
     g_hge = hge;
     g_resources = new K_ResourceManager(hge);
     folder = MakeTempDir("thanks_sounds");
-    for (int id = SND_BUILDING; id <= SND_FIREWORK4; ++id)
-      g_resources->LoadSound(id, WriteWav(folder, "s" + std::to_string(id) + ".wav", 0.05f).c_str());
+    for (int id = SND_BUILDING; id <= SND_FIREWORK4; ++id) {
+      std::string name = "s";  // appended: "s" + text trips GCC 12's false overlap warning at -O3
+      name += std::to_string(id) + ".wav";
+      g_resources->LoadSound(id, WriteWav(folder, name, 0.05f).c_str());
+    }
     g_profileRecord = K_UserProfile();
     g_profile = &g_profileRecord;
     manager.SetRouter(RouteMessage);
@@ -51,9 +54,12 @@ class ThanksWndTest : public HeadlessEngine {
     g_hge = nullptr;
     HeadlessEngine::TearDown();
   }
-  void Frames(int n) { ASSERT_TRUE(DrawFrames(hge, n, [this] { manager.Render(); })); }
+  void Frames(int n) {
+    ASSERT_TRUE(DrawFrames(hge, n, [this] { manager.Render(); }));
+  }
   int Until(int limit, const std::function<bool()>& done) {
-    return DrawFramesUntil(hge, limit, [this] { manager.Render(); }, done);
+    return DrawFramesUntil(
+        hge, limit, [this] { manager.Render(); }, done);
   }
   // The town window's calls other than its renders.
   std::vector<std::string> Calls() const {
@@ -80,14 +86,10 @@ TEST_F(ThanksWndTest, ShowsTheUpgradeJustBuiltOrTheHallsStage) {
     float rectX, rectY;
   } cases[] = {
       {false, 7, false, 170, 135, 0, 0},  // no player: the first upgrade
-      {true, 0, false, 170, 135, 0, 0},
-      {true, 1, false, 170, 135, 0, 0},
-      {true, 14, false, 183, 148, 450, 300},
-      {true, 35, false, 204, 169, 600, 900},
-      {true, 36, false, 204, 169, 600, 900},
-      {true, 5, true, 260, 261, 750, 0},
-      {true, 19, true, 260, 261, 750, 0},
-      {true, 20, true, 262, 263, 750, 150},
+      {true, 0, false, 170, 135, 0, 0},      {true, 1, false, 170, 135, 0, 0},
+      {true, 14, false, 183, 148, 450, 300}, {true, 35, false, 204, 169, 600, 900},
+      {true, 36, false, 204, 169, 600, 900}, {true, 5, true, 260, 261, 750, 0},
+      {true, 19, true, 260, 261, 750, 0},    {true, 20, true, 262, 263, 750, 150},
       {true, 35, true, 262, 263, 750, 150},
   };
   for (const Case& c : cases) {

@@ -23,9 +23,12 @@ class TutorialWndTest : public HeadlessEngine {
     HeadlessEngine::TearDown();
   }
   int Until(int limit, const std::function<bool()>& done) {
-    return DrawFramesUntil(hge, limit, [this] { bird->Render(); }, done);
+    return DrawFramesUntil(
+        hge, limit, [this] { bird->Render(); }, done);
   }
-  void Frames(int n) { ASSERT_TRUE(DrawFrames(hge, n, [this] { bird->Render(); })); }
+  void Frames(int n) {
+    ASSERT_TRUE(DrawFrames(hge, n, [this] { bird->Render(); }));
+  }
 
   K_TutorialWnd* bird = nullptr;
 };
@@ -75,10 +78,11 @@ TEST_F(TutorialWndTest, FromTheLeftItAnimatesFortyOnePixelsBeforeItStops) {
   EXPECT_EQ(bird->Bird().GetScaleX(), -1);
   EXPECT_EQ(bird->Bubble().GetScaleX(), 1);
   float before = 0;
-  ASSERT_GT(Until(60, [&] {
-              if (bird->Bubble().GetAlpha() == 0) before = bird->Bird().GetX();
-              return bird->Bubble().GetAlpha() > 0;
-            }),
+  ASSERT_GT(Until(60,
+                  [&] {
+                    if (bird->Bubble().GetAlpha() == 0) before = bird->Bird().GetX();
+                    return bird->Bubble().GetAlpha() > 0;
+                  }),
             0);
   EXPECT_LT(before, 99);
   EXPECT_GE(bird->Bird().GetX(), 99);

@@ -44,8 +44,7 @@ TEST_F(UpgradesButtonTest, EachStateCutsItsFramesFromTheSheet) {
   EXPECT_EQ(b.GetNormalImage()->GetTextureRectX(), 5);
   EXPECT_EQ(b.GetNormalImage()->GetTextureRectW(), 100);
   EXPECT_FLOAT_EQ(b.GetNormalImage()->GetScaleX(), K_UpgradesButton::kFrameScale);
-  const FrameRow rows[] = {
-      {0, 0, 875, 100, 100}, {1, 5, 8, 205, 105}, {2, 200, 875, 300, 300}};
+  const FrameRow rows[] = {{0, 0, 875, 100, 100}, {1, 5, 8, 205, 105}, {2, 200, 875, 300, 300}};
   for (const FrameRow& r : rows) {
     SCOPED_TRACE(r.state);
     b.SetState(r.state);
@@ -170,8 +169,8 @@ TEST_F(UpgradesButtonTest, ThePlayButtonsFramesGetTheirAlphaBackWhenPulsingStops
   play.OnMouseMove(720, 540);
   play.OnMouseDown(720, 540);
   play.OnMouseUp(720, 540);
-  EXPECT_EQ(log, (std::vector<std::string>{"town:OnMessage 0", "town:OnMessage 2",
-                                           "town:OnMessage 3"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"town:OnMessage 0", "town:OnMessage 2", "town:OnMessage 3"}));
 }
 
 }  // namespace

@@ -10,10 +10,6 @@
 
 namespace {
 
-// The pause window's pending actions.
-constexpr int PAUSE_ACTION_RESTART = 2;
-constexpr int PAUSE_ACTION_MENU = 4;
-
 // The change-user window's results.
 constexpr int CHANGE_NEW_USER = 1;
 constexpr int CHANGE_SWITCH_USER = 2;

@@ -29,7 +29,8 @@ HTEXTURE TargetTexture() {
 std::string CaptionFor(int texture, int anim) {
   const long slot = long(kCaptionBase) + 3L * texture + anim;
   if (slot < 0 || slot >= K_LANG_SLOTS) return std::string();  // no caption for this bird
-  K_LangTable* lang = K_LangTable::GetInstance((GetWorkingDirectory() + "/source/lang/lang.lng").c_str());
+  K_LangTable* lang =
+      K_LangTable::GetInstance((GetWorkingDirectory() + "/source/lang/lang.lng").c_str());
   std::string text = lang->GetText(int(slot));
   K_LangTable::Release();
   return text;

@@ -23,6 +23,14 @@ class K_MenuWndOps {  // window 0
   virtual void SetUserName(const char* name) = 0;
 };
 
+// The pause window's pending action: the button that closed it.
+enum K_PauseAction {
+  PAUSE_ACTION_NONE = -1,
+  PAUSE_ACTION_RESUME = 1,
+  PAUSE_ACTION_RESTART = 2,  // ask whether to restart the level
+  PAUSE_ACTION_MENU = 4,     // ask whether to save and leave for the menu
+};
+
 class K_PauseWndOps {  // window 2
  public:
   virtual ~K_PauseWndOps() = default;

@@ -98,7 +98,7 @@ void K_Game::MoveChainBird(size_t i, float dt, float baseSpeed) {
       }
       break;
     case kStanding:
-      // The tutorial lessons hold the chain here while they wait; they come with the lessons.
+      if (LessonHoldsChain()) break;  // the chain waits for the player to do the lesson
       bird->direction = 0;
       if (bird->timer > 8) bird->timer = 2;
       bird->timer -= dt;
@@ -138,9 +138,11 @@ void K_Game::MoveChainBird(size_t i, float dt, float baseSpeed) {
     case kEntryRun:
       bird->pathPosition += bird->speed * dt * static_cast<float>(bird->direction);
       if (isTail && chain.front()->pathPosition >= static_cast<float>(pathPoints->GetCount() / 10)) {
-        // The entry run is over (a waiting lesson would brake it instead; lessons come later).
-        for (K_ChainBird* b : chain) {
-          if (b->state == kEntryRun) b->state = kWalking;
+        // The entry run is over; a waiting lesson brakes the chain instead.
+        if (!StopEntryRunForLessons()) {
+          for (K_ChainBird* b : chain) {
+            if (b->state == kEntryRun) b->state = kWalking;
+          }
         }
       }
       break;

@@ -83,7 +83,8 @@ bool K_Game::LoadGame(const char* path) {
   for (const K_SaveRecord& r : records) {
     if (r.type >= SAVE_CHAIN_BIRD && r.type <= SAVE_PENDING_BIRD) {
       const bool gemLook = r.animation >= kAnimGemFirst && r.animation <= kAnimGemLast;
-      if (!IsValidBirdRecord(r) || (r.type == SAVE_FALLING_ITEM && r.kind == BIRD_GEM && !gemLook)) {
+      const bool gemWithoutLook = r.type == SAVE_FALLING_ITEM && r.kind == BIRD_GEM && !gemLook;
+      if (!IsValidBirdRecord(r) || gemWithoutLook) {
         ++dropped;
         continue;
       }
@@ -112,7 +113,8 @@ bool K_Game::LoadGame(const char* path) {
           bird->scale = gem ? 0.9f : 0.5f;
           bird->ScaleX() = bird->ScaleY() = bird->scale;
           if (gem) bird->StepAnimation();
-          bird->effect = particles->Spawn(gem ? FX_DIAMOND1 + r.animation - kAnimGemFirst : FX_STAR, t);
+          const int effect = gem ? FX_DIAMOND1 + r.animation - kAnimGemFirst : FX_STAR;
+          bird->effect = particles->Spawn(effect, t);
           if (K_Emitter* e = bird->effect) {
             e->x = bird->x;
             e->y = bird->y;

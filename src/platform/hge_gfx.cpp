@@ -1,4 +1,7 @@
 // Scenes, quads and pixel read-back on SDL's renderer.
+#include <vector>
+
+#include "platform/hge_clip.h"
 #include "platform/hge_impl.h"
 
 namespace {
@@ -8,6 +11,45 @@ SDL_Color ToSdl(DWORD c) {
 }
 
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// An upright rectangle, which SDL draws as a plain copy rather than as two triangles.
+bool IsUpright(const hgeQuad& q) {
+  const hgeVertex* v = q.v;
+  return (v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x) ||
+         (v[0].x == v[1].x && v[2].x == v[3].x && v[0].y == v[3].y && v[1].y == v[2].y);
+}
+
+bool Inside(const SDL_Vertex* verts, float width, float height) {
+  for (int i = 0; i < 4; ++i) {
+    const SDL_FPoint& p = verts[i].position;
+    if (p.x < 0 || p.y < 0 || p.x > width || p.y > height) return false;
+  }
+  return true;
+}
+
+// Draws the quad's two triangles; on the software renderer a rotated quad that reaches past
+// the drawing area is first clipped to it (that renderer reads outside the texture otherwise).
+void DrawQuad(HGE::Impl& d, SDL_Texture* tex, const hgeQuad& quad, const SDL_Vertex* verts) {
+  float width = float(d.screenWidth), height = float(d.screenHeight);
+  if (d.sceneTarget != 0) {
+    int w = 0, h = 0;
+    SDL_Texture* target = SDL_GetRenderTarget(d.renderer);
+    if (target && SDL_QueryTexture(target, nullptr, nullptr, &w, &h) == 0) {
+      width = float(w);
+      height = float(h);
+    }
+  }
+  if (!tex || !d.softwareRenderer || IsUpright(quad) || Inside(verts, width, height)) {
+    SDL_RenderGeometry(d.renderer, tex, verts, 4, kQuadIndices, 6);
+    return;
+  }
+  std::vector<SDL_Vertex> clipped;
+  for (int t = 0; t < 2; ++t) {
+    const int* i = kQuadIndices + 3 * t;
+    ClipTriangle(verts[i[0]], verts[i[1]], verts[i[2]], width, height, clipped);
+  }
+  if (!clipped.empty()) SDL_RenderGeometry(d.renderer, tex, clipped.data(), int(clipped.size()), nullptr, 0);
+}
 
 }  // namespace
 
@@ -64,7 +106,7 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
   }
   if (tex) SDL_SetTextureBlendMode(tex, mode);
   else SDL_SetRenderDrawBlendMode(d.renderer, mode);
-  SDL_RenderGeometry(d.renderer, tex, verts, 4, kQuadIndices, 6);
+  DrawQuad(d, tex, *quad, verts);
 
   // Without a texture the texel is white, which no added colour can brighten.
   if (!colourAdd || !quad->tex) return;
@@ -72,7 +114,7 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
   if (!white) return;
   for (int i = 0; i < 4; ++i) verts[i].color = ToSdl(quad->v[i].col);
   SDL_SetTextureBlendMode(white, SDL_BLENDMODE_ADD);
-  SDL_RenderGeometry(d.renderer, white, verts, 4, kQuadIndices, 6);
+  DrawQuad(d, white, *quad, verts);
 }
 
 DWORD HGE::Gfx_ReadPixel(HTARGET target, int x, int y) {

@@ -10,7 +10,8 @@ constexpr float kIconScale = 1.6f;
 hgeFont* TextFont() { return g_resources != nullptr ? g_resources->GetFont(FONT_TEXT) : nullptr; }
 }  // namespace
 
-K_CreditEntry::K_CreditEntry() : nameLine(TextFont()), roleLine(TextFont()), icon(100, 100, 50, 50) {
+K_CreditEntry::K_CreditEntry()
+    : nameLine(TextFont()), roleLine(TextFont()), icon(100, 100, 50, 50) {
   nameLine.SetScale(1.0f);
   nameLine.SetColor(0xFFFFFF);
   roleLine.SetScale(0.5f);

@@ -1,6 +1,7 @@
 #include "screens/k_credits_wnd.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/k_engine.h"
 #include "engine/k_lang_table.h"
@@ -37,6 +38,13 @@ constexpr CreditRow kCredits[K_CreditsWnd::kEntryCount] = {
     {TEX_BIRD8, 36, "GOOGLETEST", 58},
     {TEX_BIRD1, 35, "LIBVORBIS, LIBJPEG", 59},
 };
+
+constexpr bool NamesFitBesideTheBird() {
+  for (const CreditRow& row : kCredits)
+    if (std::char_traits<char>::length(row.name) > 20) return false;
+  return true;
+}
+static_assert(NamesFitBesideTheBird(), "a name line of more than 20 letters runs into its bird");
 
 // Rows sit 250 px apart from 720 px below the scroll origin, with 100 px more before each
 // further heading.
@@ -105,7 +113,8 @@ void K_CreditsWnd::Scroll(float dt) {
   speed = std::min(kMaxSpeed, speed + kMaxSpeed * dt);
   logo.SetPosition(x + kLogoX, y + kLogoY);
   for (int i = 0; i < kEntryCount; ++i) {
-    entries[i].SetPosition(kEntryX, y + kFirstRow + kRowStep * static_cast<float>(i) + HeadingGap(i));
+    const float row = kFirstRow + kRowStep * static_cast<float>(i) + HeadingGap(i);
+    entries[i].SetPosition(kEntryX, y + row);
   }
 }
 

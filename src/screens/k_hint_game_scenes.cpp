@@ -104,7 +104,8 @@ void K_HintGameWnd::RunShootingScene(float dt, bool tick) {
   if (shot != nullptr) {
     shot->y -= kShotSpeed * dt;
     Draw(shot);
-    if (!row.empty() && std::hypot(shot->x - row.front()->x, shot->y - row.front()->y) <= kHitDistance) {
+    if (!row.empty() &&
+        std::hypot(shot->x - row.front()->x, shot->y - row.front()->y) <= kHitDistance) {
       HitFront();
     }
   }
@@ -132,7 +133,8 @@ void K_HintGameWnd::HitFront() {
     flyingBirds.push_back({bird, speedX, speedY});
   };
   for (size_t i = 0; i < hit; ++i) {
-    flyOff(row[i], static_cast<float>(RandomInt(-100, 100)), static_cast<float>(RandomInt(100, 200)));
+    flyOff(row[i], static_cast<float>(RandomInt(-100, 100)),
+           static_cast<float>(RandomInt(100, 200)));
   }
   row.erase(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(hit));
   flyOff(shot, static_cast<float>(RandomInt(-50, 50)), static_cast<float>(RandomInt(100, 200)));
@@ -159,7 +161,8 @@ void K_HintGameWnd::RunSwapScene(float dt) {
 
 void K_HintGameWnd::RunCatchingScene(float dt, bool tick) {
   if (catchWait <= 0) {
-    catchingLauncher.SetX(catchingLauncher.GetX() + kCatchWalkSpeed * dt * static_cast<float>(catchDirection));
+    const float step = kCatchWalkSpeed * dt * static_cast<float>(catchDirection);
+    catchingLauncher.SetX(catchingLauncher.GetX() + step);
   } else {
     catchWait -= dt;
   }

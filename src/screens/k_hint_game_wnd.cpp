@@ -96,7 +96,9 @@ K_HintGameWnd::K_HintGameWnd()
   closingLine.Start();
 
   // The row starts with three birds each of colours 2, 3 and 4, from the front.
-  for (int i = 0; i < 9; ++i) AddRowBird(2 + i / 3, 50.0f + kBirdSpacing * static_cast<float>(9 - i));
+  for (int i = 0; i < 9; ++i) {
+    AddRowBird(2 + i / 3, 50.0f + kBirdSpacing * static_cast<float>(9 - i));
+  }
 }
 
 K_HintGameWnd::~K_HintGameWnd() {

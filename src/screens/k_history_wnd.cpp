@@ -1,6 +1,7 @@
 #include "screens/k_history_wnd.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/k_engine.h"
 #include "engine/k_lang_table.h"
@@ -51,6 +52,17 @@ constexpr K_StoryShot kEndingShots[] = {
     {"/source/story/end9.jpg", false, 0.3f, 0, -195, 0.85f, -250, -405, 1.05f},
     {"/source/story/end10.jpg", true, 0.14f, -110, -75, 1.2f, -37, 0, 0.85f},
 };
+
+static_assert(std::size(kIntroShots) == 8, "intro steps 0 to 7");
+static_assert(std::size(kEndingShots) == 12, "ending steps 0 to 11");
+// Every picture comes after its step's sprite was last faded out: the sprites alternate.
+constexpr bool Alternates(const K_StoryShot* shots, int from, int to) {
+  for (int i = from + 1; i <= to; ++i)
+    if (shots[i].onA == shots[i - 1].onA) return false;
+  return true;
+}
+static_assert(Alternates(kIntroShots, 1, 5) && kIntroShots[7].onA != kIntroShots[5].onA);
+static_assert(Alternates(kEndingShots, 4, 11));
 
 bool PlaysEnding() { return g_profileRecord.upgradesBought > kIntroUpgradeLimit; }
 

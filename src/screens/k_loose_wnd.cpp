@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/k_lang_table.h"
 #include "engine/k_message_codes.h"
 #include "engine/k_resource_ids.h"
 #include "engine/k_resource_manager.h"
-#include "engine/k_text_object.h"
 #include "engine/k_utils.h"
 #include "screens/k_fly_in.h"
 
@@ -17,7 +15,6 @@ constexpr int kLeaveText = 14;
 }  // namespace
 
 K_LooseWnd::K_LooseWnd() {
-  langTable = K_LangTable::GetInstance((GetWorkingDirectory() + "/source/lang/lang.lng").c_str());
   picture.SetPosition(0, 0);
   picture.SetTexture(TEX_LOOSE);
   picture.SetColor(0xFFFFFF);
@@ -27,14 +24,12 @@ K_LooseWnd::K_LooseWnd() {
   overlay.SetAlpha(0);
   retryButton.SetName("ok_btn");
   retryButton.SetHandler(this, &K_IWindow::OnMessage);
-  retryButton.GetTextObject()->SetText(langTable->GetText(kRetryText));
+  SetButtonCaption(retryButton, lang_.Text(kRetryText));
   leaveButton.SetName("no_btn");
   leaveButton.SetHandler(this, &K_IWindow::OnMessage);
-  leaveButton.GetTextObject()->SetText(langTable->GetText(kLeaveText));
+  SetButtonCaption(leaveButton, lang_.Text(kLeaveText));
   Layout(kOriginX, kOriginY);
 }
-
-K_LooseWnd::~K_LooseWnd() { K_LangTable::Release(); }
 
 void K_LooseWnd::Layout(float px, float py) {
   x = px;

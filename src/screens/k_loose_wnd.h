@@ -9,6 +9,7 @@
 #include "engine/k_menu_btn.h"
 #include "engine/k_object.h"
 #include "engine/k_window.h"
+#include "screens/k_screen_parts.h"
 
 class K_LooseWnd : public K_IWindow {
  public:
@@ -16,7 +17,6 @@ class K_LooseWnd : public K_IWindow {
   static constexpr float kBlackRise = 400.0f;
 
   K_LooseWnd();
-  ~K_LooseWnd() override;
 
   void OnMouseDown(float x, float y) override;
   void OnMouseMove(float x, float y) override;
@@ -38,6 +38,7 @@ class K_LooseWnd : public K_IWindow {
   const K_Button& GetLeaveButton() const { return leaveButton; }
 
  private:
+  K_LangHold lang_;
   K_Object picture{800.0f, 600.0f};
   K_Object overlay{800.0f, 600.0f};
   K_MenuPlayBtn retryButton;

@@ -6,7 +6,6 @@
 #include "engine/k_bezier_path.h"
 #include "engine/k_effect_ids.h"
 #include "engine/k_engine.h"
-#include "engine/k_lang_table.h"
 #include "engine/k_menu_btn.h"
 #include "engine/k_message_codes.h"
 #include "engine/k_music_fader.h"
@@ -14,8 +13,6 @@
 #include "engine/k_particle_list.h"
 #include "engine/k_resource_ids.h"
 #include "engine/k_resource_manager.h"
-#include "engine/k_text_object.h"
-#include "engine/k_utils.h"
 #include "screens/k_fly_in.h"
 
 namespace {
@@ -34,19 +31,15 @@ float EngineTime() { return g_hge != nullptr ? g_hge->Timer_GetTime() : 0.0f; }
 K_StatisticsWnd::K_StatisticsWnd()
     : overlay(new K_Object(800, 600)),
       board(new K_Object(610, 700)),
-      closeButton(new K_MenuPlayBtn()),
+      closeButton(MakeScreenButton<K_MenuPlayBtn>(this, "close_btn", lang_.Text(kCloseText))),
       flyPath(new K_BezierPath()),
       particles(new K_ParticleList()) {
-  langTable = K_LangTable::GetInstance((GetWorkingDirectory() + "/source/lang/lang.lng").c_str());
   overlay->SetPosition(0, 0);
   overlay->SetColor(0x000000);
   overlay->SetAlpha(0);
   board->SetTexture(TEX_MENU4);
   board->SetTextureRect(0, 0, 610, 700);
   board->SetScale(0.667f, 0.667f);
-  closeButton->SetName("close_btn");
-  closeButton->SetHandler(this, &K_IWindow::OnMessage);
-  closeButton->GetTextObject()->SetText(langTable->GetText(kCloseText));
   flyPath->Set({89, -800}, {89, 0}, {89, -178}, {89, -100});
   for (int i = 0; i < kLines; ++i) {
     lines[i].SetScale(1.2f);
@@ -61,7 +54,6 @@ K_StatisticsWnd::~K_StatisticsWnd() {
   delete closeButton;
   delete board;
   delete overlay;
-  K_LangTable::Release();
 }
 
 float K_StatisticsWnd::GetOverlayAlpha() const { return overlay->GetAlpha(); }
@@ -164,7 +156,8 @@ void K_StatisticsWnd::OnMessage(K_GuiEvent* event) {
 }
 
 void K_StatisticsWnd::Chime() {
-  if (g_resources && g_hge) g_resources->PlaySound(g_hge->Random_Int(SND_STAT_APPEARS_01, SND_STAT_APPEARS_07), false);
+  if (g_resources && g_hge)
+    g_resources->PlaySound(g_hge->Random_Int(SND_STAT_APPEARS_01, SND_STAT_APPEARS_07), false);
 }
 
 void K_StatisticsWnd::Burst(int line, std::initializer_list<float> dxs) {

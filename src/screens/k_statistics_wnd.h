@@ -14,6 +14,7 @@
 #include "engine/k_counter.h"
 #include "engine/k_photo_card.h"
 #include "engine/k_window.h"
+#include "screens/k_screen_parts.h"
 
 class K_BezierPath;
 class K_Emitter;
@@ -77,6 +78,7 @@ class K_StatisticsWnd : public K_IWindow {
   void Chime();
   void Next(int state);  // the next reveal state, after the interval
 
+  K_LangHold lang_;
   K_Object* overlay;
   K_Object* board;
   K_MenuPlayBtn* closeButton;

@@ -43,8 +43,7 @@ class K_UpgradesButton : public K_Button {
 
  protected:
   // Sets the three frames' texture rectangles (w x h each) on texture 72.
-  void SetFrameRects(float nx, float ny, float hx, float hy, float px, float py, float w,
-                     float h);
+  void SetFrameRects(float nx, float ny, float hx, float hy, float px, float py, float w, float h);
 
   K_Object* icon = nullptr;
   K_Object badge{95, 85};

@@ -2,10 +2,8 @@
 
 #include "engine/k_effect_ids.h"
 #include "engine/k_engine.h"
-#include "engine/k_lang_table.h"
 #include "engine/k_particle_list.h"
 #include "engine/k_text_animator.h"
-#include "engine/k_utils.h"
 #include "screens/k_fly_in.h"
 
 namespace {
@@ -16,19 +14,16 @@ float EngineTime() { return g_hge != nullptr ? g_hge->Timer_GetTime() : 0.0f; }
 int RandomInt(int low, int high) { return g_hge != nullptr ? g_hge->Random_Int(low, high) : low; }
 }  // namespace
 
-K_WinnerWnd::K_WinnerWnd() : title(new K_PointTextAnimator()), particles(new K_ParticleList()) {
-  langTable = K_LangTable::GetInstance((GetWorkingDirectory() + "/source/lang/lang.lng").c_str());
-}
+K_WinnerWnd::K_WinnerWnd() : title(new K_PointTextAnimator()), particles(new K_ParticleList()) {}
 
 K_WinnerWnd::~K_WinnerWnd() {
   delete particles;
   delete title;
-  K_LangTable::Release();
 }
 
 void K_WinnerWnd::SetUpTitle(float fromY) {
   title->Setup(400, 300, 0.7f, 400, fromY, 2, 0.05f, -5);
-  title->SetText(langTable->GetText(kTitleText));
+  title->SetText(lang_.Text(kTitleText));
   title->Start();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/k_window.h"
+#include "screens/k_screen_parts.h"
 
 class K_ParticleList;
 class K_PointTextAnimator;
@@ -39,6 +40,7 @@ class K_WinnerWnd : public K_IWindow {
   // The title's letters from (fromX, fromY) to their places around the centre.
   void SetUpTitle(float fromY);
 
+  K_LangHold lang_;
   K_PointTextAnimator* title;
   int state = kDone;
   float stateTimer = 0;

@@ -63,11 +63,15 @@ void K_BuilderFlock::Start(float x, float y) {
   active_ = true;
   saluteCount_ = 0;
   state_ = 0;
+  started_ = true;
 }
 
 bool K_BuilderFlock::TargetDone() const { return !target_ || target_->IsShown(); }
 
 void K_BuilderFlock::Update(float dt) {
+  // A flock that never had a build has no gathering point: it would fly off from the
+  // screen's corner.
+  if (!started_) return;
   Salute(dt);
   stepTimer_ -= dt;
   if (constructionTimer_ > 0) {

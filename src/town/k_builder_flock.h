@@ -70,6 +70,7 @@ class K_BuilderFlock {
   int upgrade_ = -1;
   int saluteCount_ = 10;  // a flock that never ran counts as finished
   int state_ = 0;
+  bool started_ = false;
   Builder birds_[kBirdCount];
   float walk_ = 0;
   int walkDirection_ = 1;

@@ -76,8 +76,9 @@ void K_Town::ClearMap() {
   owned_.clear();
   roots_.clear();
   for (auto& group : groups_) group.clear();
-  flockCarrier_ = nullptr;
-  flockRunsAlone_ = false;
+  // A build in progress loses its building with the old map; the flock finishes without it.
+  flock_->SetTarget(nullptr);
+  flockRunsAlone_ = !flock_->IsFinished();
 }
 
 void K_Town::LoadUpgrades() { LoadUpgrades(GetWorkingDirectory() + "/source/maps/upgrades.txt"); }

@@ -70,6 +70,8 @@ class K_Town {
   K_TownParticles& Particles() { return particles_; }
   float BuildSiteX(int n) const { return buildSites_[static_cast<size_t>(n - 1)][0]; }
   float BuildSiteY(int n) const { return buildSites_[static_cast<size_t>(n - 1)][1]; }
+  // The construction footprint of group g (group 0 takes group 1's).
+  const K_GroupRect& GroupRect(int g) const { return groupRects_[g > 0 ? g - 1 : 0]; }
 
  private:
   void ClearMap();
@@ -89,8 +91,7 @@ class K_Town {
   K_UpgradeTable upgradeCosts_;
   // Every object read from the map, in or out of the tree: the town deletes each once.
   std::vector<K_TownObject*> owned_;
-  // The root that runs the flock of the build in progress (null: the town runs it itself).
-  K_TownObject* flockCarrier_ = nullptr;
+  // The build in progress has no root to run its flock (bad map data): the town runs it.
   bool flockRunsAlone_ = false;
 };
 

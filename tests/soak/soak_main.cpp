@@ -1,5 +1,5 @@
-// The soak: one main-mode game plays every baked level in turn with the aiming bot of the
-// chain tests, pass after pass with a new seed each, at a fixed 1/60-s delta and undrawn, as
+// The soak: one main-mode game and one multi-chain game (every fifteenth level) play every
+// baked level in turn with the aiming bots of the chain tests, pass after pass with a new seed each, at a fixed 1/60-s delta and undrawn, as
 // leaving a level does between them (ClearLevel). Every few seconds it prints the levels
 // played, won, lost and not ended, the resident memory and the open descriptors. It fails
 // when a level does not end within ten minutes of game time, or when resident memory grows
@@ -25,6 +25,7 @@
 #include "game/k_chain_bird.h"
 #include "engine/k_path_points.h"
 #include "game/k_game_event.h"
+#include "game/k_mini_game.h"
 #include "game/k_object_pools.h"
 #include "support/chain_bot.h"
 #include "support/test_env.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   LoadParticles();
   EnsureAnimationTable();
   K_Game* game = new K_Game();
+  K_MiniGame* variant = new K_MiniGame();
 
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
@@ -125,7 +127,10 @@ int main(int argc, char** argv) {
     hge->Random_Seed(opt.seed + pass - 1);
     for (int level = 1; level <= kLevels && !timeUp; ++level) {
       const std::string path = "source/maps/level" + std::to_string(level) + ".kelplvl";
-      const K_BotRun run = PlayLevel(hge, game, path.c_str(), true, kLevelFrameLimit);
+      const bool isVariant = level % 15 == 0;
+      const K_BotRun run =
+          isVariant ? PlayVariantLevel(hge, variant, path.c_str(), true, kLevelFrameLimit).run
+                    : PlayLevel(hge, game, path.c_str(), true, kLevelFrameLimit);
       ++tally.played;
       if (run.endEvent == MSG_LEVEL_COMPLETE) {
         ++tally.won;
@@ -134,16 +139,19 @@ int main(int argc, char** argv) {
       } else {
         ++tally.stuck;
         std::printf("level %d of pass %d did not end in %d frames\n", level, pass, run.frames);
-        std::printf("  in play %d, birds to come %d, %zu on the chain, head at %.0f of %d\n",
-                    !game->notInPlay, game->birdsToCome, game->chain.size(),
-                    game->chain.empty() ? -1.0f : game->chain.front()->pathPosition,
-                    game->pathPoints->GetCount());
+        if (isVariant)
+          std::printf("  %.1f s left, field empty %d\n", variant->timeLeft, variant->FieldEmpty());
+        else
+          std::printf("  in play %d, birds to come %d, %zu on the chain, head at %.0f of %d\n",
+                      !game->notInPlay, game->birdsToCome, game->chain.size(),
+                      game->chain.empty() ? -1.0f : game->chain.front()->pathPosition,
+                      game->pathPoints->GetCount());
       }
       if (std::chrono::duration<double>(Clock::now() - lastReport).count() >= kReportEvery) {
         lastReport = Clock::now();
         Report("during", pass, tally);
       }
-      game->ClearLevel();
+      if (isVariant) variant->ClearLevel(); else game->ClearLevel();
       timeUp = opt.seconds > 0 && elapsed() >= opt.seconds;
     }
     if (timeUp) break;
@@ -154,6 +162,7 @@ int main(int argc, char** argv) {
   Report("end", pass, tally);
 
   delete game;
+  delete variant;
   FreeObjectPools();
   delete g_resources;
   g_resources = nullptr;

@@ -45,11 +45,24 @@ bool RunFrameUndrawn() {
 
 }  // namespace
 
+bool K_ChainBot::RunCarriesBonus(size_t index) const {
+  const std::vector<K_ChainBird*>& chain = game_->chain;
+  const int kind = chain[index]->GetKind();
+  for (size_t j = index + 1; j-- > 0 && chain[j]->GetKind() == kind;) {
+    if (chain[j]->GetBonus() >= 0) return true;
+  }
+  for (size_t j = index + 1; j < chain.size() && chain[j]->GetKind() == kind; ++j) {
+    if (chain[j]->GetBonus() >= 0) return true;
+  }
+  return false;
+}
+
 float K_ChainBot::FindTarget(int colour) const {
   const float launcherY = game_->launcher->GetY();
   float bestX = -1;
   float bestY = -1;
   bool bestMatches = false;
+  bool bestBonus = false;
   for (size_t i = 0; i < game_->chain.size(); ++i) {
     const K_ChainBird* target = game_->chain[i];
     if (target->GetKind() != colour || !target->visible || target->y >= launcherY - 40) continue;
@@ -62,35 +75,64 @@ float K_ChainBot::FindTarget(int colour) const {
     }
     if (first == nullptr || first->GetKind() != colour) continue;
     const bool matches = game_->MakesMatch(static_cast<int>(i), colour);
-    if ((matches && !bestMatches) || (matches == bestMatches && first->y > bestY)) {
+    // Like a player, it goes for a match that sets a bonus off before any other match.
+    const bool bonus = matches && RunCarriesBonus(i);
+    const bool better = (matches && !bestMatches) ||
+                        (matches == bestMatches && bonus && !bestBonus) ||
+                        (matches == bestMatches && bonus == bestBonus && first->y > bestY);
+    if (better) {
       bestX = first->x;
       bestY = first->y;
       bestMatches = matches;
+      bestBonus = bonus;
     }
   }
   return bestX;
 }
 
+void K_ChainBot::Move(float x) {
+  if (input_ == Input::Direct) {
+    game_->OnMouseMove(x, 560);
+  } else {
+    g_hge->Input_InjectMouseMove(x, 560);
+  }
+}
+
+void K_ChainBot::Click(int button) {
+  if (input_ == Input::Direct) {
+    game_->OnMouseDown(game_->launcher->GetX(), 500, button);
+    if (button == 1 && game_->shot != nullptr) ++shots_;
+    return;
+  }
+  g_hge->Input_InjectMouseButton(button == 1 ? HGEK_LBUTTON : HGEK_RBUTTON, true);
+  held_ = button;
+  if (button == 1) ++shots_;
+}
+
 void K_ChainBot::Step() {
+  if (held_ != 0) {
+    g_hge->Input_InjectMouseButton(held_ == 1 ? HGEK_LBUTTON : HGEK_RBUTTON, false);
+    held_ = 0;
+    return;
+  }
   if (game_->shot != nullptr || game_->notInPlay || game_->IsPaused()) return;
   K_Launcher* launcher = game_->launcher;
   const int loaded = launcher->GetLoadedColour();
   if (loaded < 0) return;
+  // A click while the launcher cools down would be lost on the way through the engine.
+  if (input_ == Input::Engine && launcher->GetCooldown() > 0) return;
   float x = FindTarget(loaded);
   if (x < 0) {
     if (swapWait_ > 0) {
       --swapWait_;
     } else if (FindTarget(launcher->GetNextColour()) >= 0) {
-      game_->OnMouseDown(launcher->GetX(), 500, 2);  // swap to the colour that has a target
+      Click(2);  // swap to the colour that has a target
       swapWait_ = 10;
     }
     return;
   }
-  game_->OnMouseMove(x, 560);
-  if (std::fabs(launcher->GetX() - x) <= kAimSlack) {
-    game_->OnMouseDown(x, 500, 1);
-    if (game_->shot != nullptr) ++shots_;
-  }
+  Move(x);
+  if (std::fabs(launcher->GetX() - x) <= kAimSlack) Click(1);
 }
 
 void EnsureAnimationTable() {

@@ -3,6 +3,8 @@
 // only the next colour has a target. Frames run without drawing.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/hge.h"
 
 class K_Game;
@@ -19,7 +21,11 @@ struct K_BotRun {
 
 class K_ChainBot {
  public:
-  explicit K_ChainBot(K_Game* game) : game_(game) {}
+  // Direct: the bot calls the game's mouse operations itself. Engine: it moves and clicks the
+  // engine's mouse, so the program's own input dispatch passes everything on (one press per
+  // decision, released at the next).
+  enum class Input { Direct, Engine };
+  explicit K_ChainBot(K_Game* game, Input input = Input::Direct) : game_(game), input_(input) {}
   // One decision, taken before the frame runs.
   void Step();
   int Shots() const { return shots_; }
@@ -27,10 +33,16 @@ class K_ChainBot {
  private:
   // The x of the best target for the colour, or a negative value when there is none.
   float FindTarget(int colour) const;
+  void Move(float x);
+  void Click(int button);
+  // Whether a bird of the same-colour run around the chain bird carries a bonus.
+  bool RunCarriesBonus(size_t index) const;
 
   K_Game* game_;
+  Input input_;
   int shots_ = 0;
   int swapWait_ = 0;
+  int held_ = 0;  // the engine mouse button held since the last decision
 };
 
 // The same kind of player for the multi-chain variant: it leads the bird it aims at by the

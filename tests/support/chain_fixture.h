@@ -32,7 +32,7 @@ namespace {
 std::function<void()> g_frameBody;
 std::vector<K_GameEvent> g_events;
 
-void RecordEvent(K_GameEvent* e) { g_events.push_back(*e); }
+[[maybe_unused]] void RecordEvent(K_GameEvent* e) { g_events.push_back(*e); }
 
 bool GameFrame() {
   if (g_hge->Gfx_BeginScene()) {
@@ -58,7 +58,7 @@ constexpr float kDt = 1.0f / 60.0f;
                                         [id](const K_GameEvent& e) { return e.id == id; }));
 }
 
-std::vector<K_GameEvent> Progress() {
+[[maybe_unused]] std::vector<K_GameEvent> Progress() {
   std::vector<K_GameEvent> out;
   for (const K_GameEvent& e : g_events) {
     if (e.id == MSG_GAME_PROGRESS) out.push_back(e);

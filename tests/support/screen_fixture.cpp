@@ -18,6 +18,7 @@
 #include "engine/k_utils.h"
 #include "game/k_object_pools.h"
 #include "support/screenshot.h"
+#include "town/k_town.h"
 
 namespace {
 bool ScreenFrame() {
@@ -52,6 +53,7 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
   delete g_windowManager;
   g_windowManager = nullptr;
+  ReleaseTown();
   delete g_preloader;  // made by the loading sequence, as shutdown frees it
   g_preloader = nullptr;
   ReleaseParticles();

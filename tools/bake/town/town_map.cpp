@@ -22,7 +22,7 @@ constexpr int kHallAfterRoots = 28;
 constexpr int kFirstSheet = 23;
 // The hall's picture on screen: 330-px cells drawn at half size from (364.5, 342).
 constexpr double kHallX = 364.5, kHallY = 342, kHallSize = 165;
-// Cells keep a transparent margin around their art; only the inner part counts as overlap.
+// Cells keep a transparent margin around their art; only the inner area counts as overlap.
 constexpr double kInset = 0.12;
 
 bool LookUp(TownRow& row, std::string& error) {
