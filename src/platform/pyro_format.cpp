@@ -131,13 +131,13 @@ bool ParseLine(const std::vector<std::string>& w, PyroEmitterDesc* d) {
     return false;
   }
   if (key == "rate") {
-    if (!Floats(w, 1, v) || v[0] < 0) return false;
+    if (!Floats(w, 1, v) || !(v[0] >= 0 && v[0] <= kPyroMaxRate)) return false;
     d->rate = v[0];
     return true;
   }
   if (key == "burst") {
     int n = 0;
-    if (w.size() != 2 || !ToInt(w[1], &n) || n < 0) return false;
+    if (w.size() != 2 || !ToInt(w[1], &n) || n < 0 || n > kPyroMaxParticles) return false;
     d->burst = n;
     return true;
   }
@@ -224,7 +224,7 @@ bool ParseLine(const std::vector<std::string>& w, PyroEmitterDesc* d) {
   }
   if (key == "max") {
     int n = 0;
-    if (w.size() != 2 || !ToInt(w[1], &n) || n < 1 || n > 20000) return false;
+    if (w.size() != 2 || !ToInt(w[1], &n) || n < 1 || n > kPyroMaxParticles) return false;
     d->maxParticles = n;
     return true;
   }

@@ -1,0 +1,15 @@
+// Image decoding for textures. The caller names the format; the bytes are never sniffed, so a
+// file that only looks like some other format (an SVG text, say) is never handed to that
+// format's decoder.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+
+#include "platform/hge.h"
+
+// JPEG for a path ending in ".jpg" or ".jpeg" (any case), PNG for every other path.
+hgeImageFormat ImageFormatOfPath(const char* path);
+// The decoded image as ARGB8888, or null when the bytes are not a readable image of `format`.
+SDL_Surface* DecodeImage(const void* data, size_t size, hgeImageFormat format);
