@@ -257,5 +257,5 @@ void K_Game::DropComboGem(float x, float y) {
   gem->timer = static_cast<float>(RandomInt(0, 1) * 2 - 1);
   gem->speed = -200;
   gem->flightSpeed = RandomInt(20, 100);
-  // The first combo gem opens the gem lesson; it comes with the lessons themselves.
+  ShowLesson(2);  // the first combo gem opens the gem lesson
 }
