@@ -168,6 +168,13 @@ TEST_F(PyroFixture, MissingOrForeignFilesDoNotLoad) {
   EXPECT_STREQ(f->GetEmitter(0)->GetName(), "spark");
   EXPECT_EQ(f->GetEmitter(1), nullptr);
   EXPECT_EQ(f->CreateEmitter("other"), nullptr);
+  // A name with a NUL could not be asked for: the line is refused and the default stays.
+  IPyroFile* cut = Load("nul.pyro", std::string("pyro 1\nname a\0b\ntexture t\0x.png\n", 32));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_STREQ(cut->GetEmitter(0)->GetName(), "emitter");
+  IPyroEmitter* e = cut->CreateEmitter(cut->GetEmitter(0)->GetName());
+  EXPECT_NE(e, nullptr);
+  delete e;
   EXPECT_EQ(CreateParticleLibrary(0x10000), nullptr);
 }
 
@@ -333,8 +340,30 @@ TEST_F(PyroFixture, TexturesAreSharedAndAMissingOneFallsBackToTheSprite) {
   EXPECT_EQ(device.LiveTextures(), 0);
 }
 
+TEST_F(PyroFixture, NoQuadsAreBuiltWhileNothingCanBeDrawn) {
+  IPyroEmitter* e = Make("pyro 1\nsprite dot\nburst 5\nlife 5\n");
+  ASSERT_NE(e, nullptr);
+  Frame(e, kDt, 100, 100, true);
+  ASSERT_EQ(e->GetNumParticles(), 5);
+  device.drawing = false;
+  EXPECT_EQ(QuadsOf(e), 0);
+  EXPECT_EQ(e->GetNumParticles(), 5);  // the particles live on
+  device.drawing = true;
+  EXPECT_EQ(QuadsOf(e), 5);
+}
+
 // The engine's own adaptor: particles reach the screen through Gfx_RenderQuad.
+
 class PyroOnEngine : public HeadlessEngine {};
+
+TEST_F(PyroOnEngine, TheAdaptorDrawsOnlyInsideAScene) {
+  CGraphics_HGE adaptor(hge);
+  EXPECT_FALSE(adaptor.CanDraw());
+  ASSERT_TRUE(hge->Gfx_BeginScene());
+  EXPECT_TRUE(adaptor.CanDraw());
+  hge->Gfx_EndScene();
+  EXPECT_FALSE(adaptor.CanDraw());
+}
 
 TEST_F(PyroOnEngine, ASpriteParticleIsDrawnOnTheScreen) {
   std::filesystem::path dir = MakeTempDir("pyro-engine");

@@ -9,7 +9,7 @@
 
 #include <cstddef>
 #include <list>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/k_int_grid.h"
@@ -278,7 +278,9 @@ class K_Game : public K_IGame {
   // Where the zoom towards the shot looks (fractions of the field); kept from shot to shot.
   float focusFractionX = 0.5f, focusFractionY = 1.0f;
   float lastReverseSoundTime = -1;  // for the chain rules' walking-back sound
-  std::multimap<float, K_ChainBird*> visibleBirds;  // drawn in increasing logical y
+  // Drawn in increasing logical y (birds of equal y in the order they were found); reused
+  // from frame to frame and sorted just before drawing.
+  std::vector<std::pair<float, K_ChainBird*>> visibleBirds;
   std::vector<K_ChainBird*> badgedBirds;  // their shrinking bonus symbols go over all birds
   // Landed birds whose run could not be resolved in their own frame (the shot hit in the
   // same frame, or another landing came first): resolved in the next.

@@ -151,6 +151,8 @@ class HGE {
   // --- drawing ---
   bool Gfx_BeginScene(HTARGET target = 0);
   void Gfx_EndScene();
+  // Whether a scene is open: outside one nothing is drawn.
+  bool Gfx_InScene() const;
   void Gfx_Clear(DWORD color);
   void Gfx_RenderQuad(const hgeQuad* quad);
 

@@ -205,7 +205,7 @@ void PyroEmitterImpl::Step(float dt) {
 }
 
 void PyroEmitterImpl::Render() {
-  if (!device_ || particles_.empty()) return;
+  if (!device_ || particles_.empty() || !device_->CanDraw()) return;
   const PyroEmitterDesc& d = desc_->Desc();
   const auto& uvs = desc_->Uvs();
   hgeQuad q;
