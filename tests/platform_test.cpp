@@ -210,6 +210,14 @@ TEST_F(PlatformTest, TextureDataIsDecodedOnlyAsItsNamedFormat) {
   EXPECT_EQ(hge->Texture_Load("<svg", 4), 0u);
   EXPECT_EQ(hge->Texture_Load(svg.data(), DWORD(svg.size()), false, HGEIMAGE_JPEG), 0u);
 
+  // A header may claim any size: past the longest side nothing is allocated or decoded.
+  const std::string wide = MakePng(4097, 1, 0xFF00FF00);
+  const std::string widest = MakePng(4096, 1, 0xFF00FF00);
+  EXPECT_EQ(hge->Texture_Load(wide.data(), DWORD(wide.size())), 0u);
+  const HTEXTURE fits = hge->Texture_Load(widest.data(), DWORD(widest.size()));
+  EXPECT_NE(fits, 0u);
+  hge->Texture_Free(fits);
+
   // From a file, the name decides.
   std::filesystem::path dir = MakeTempDir("image-kind");
   WriteFile(dir / "photo.JPG", jpeg);
