@@ -66,7 +66,7 @@ bool DefaultFrame() {
 }  // namespace
 
 HGE* StartHeadlessEngine(bool sound) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   HGE* hge = hgeCreate(HGE_VERSION);
   hge->System_SetState(HGE_WINDOWED, true);
