@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/hge.h"
 
@@ -50,4 +51,6 @@ class HeadlessEngine : public ::testing::Test {
 
 // A small PNG or JPEG in memory, all pixels one colour (0xAARRGGBB).
 std::string MakePng(int width, int height, DWORD argb);
+// A PNG of the given pixels (0xAARRGGBB, row by row); "" when their number does not fit.
+std::string MakePng(int width, int height, const std::vector<DWORD>& argb);
 std::string MakeJpeg(int width, int height, DWORD rgb);
