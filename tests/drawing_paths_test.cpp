@@ -133,10 +133,10 @@ Difference Compare(const Screen& a, const Screen& b, int levels) {
 void ExpectSameOnBothPaths(
     const std::string& name, const std::function<void(HGE*)>& scene,
     const std::function<void(const Screen&, const Screen&)>& check = nullptr) {
-  const Drawn software = DrawOn("dummy", name, scene);
-  ASSERT_EQ(software.renderer, "software");
   const Drawn gl = DrawOn("offscreen", name, scene);
   if (gl.renderer.rfind("opengl", 0) != 0) GTEST_SKIP() << "no GL renderer here";
+  const Drawn software = DrawOn("dummy", name, scene);
+  ASSERT_EQ(software.renderer, "software");
   ASSERT_EQ(software.pixels.size(), size_t(kWidth) * kHeight);
   ASSERT_EQ(gl.pixels.size(), software.pixels.size());
   const Difference d = Compare(software.pixels, gl.pixels, 4);
@@ -247,6 +247,48 @@ TEST(DrawingPaths, QuadsOfEveryBlend) {
     }
   };
   ExpectSameOnBothPaths("quads", scene, middles);
+}
+
+// Without GL (the dummy driver has none; on the offscreen driver, EGL that cannot be loaded
+// stands for a machine without Mesa) the engine falls back to the software renderer, says
+// so at start-up, and draws.
+TEST(DrawingPaths, SoftwareRendererWhereThereIsNoGl) {
+  struct Case {
+    const char* videoDriver;
+    const char* egl;  // SDL_VIDEO_EGL_DRIVER, or null to leave it unset
+  };
+  const char* given = std::getenv("SDL_VIDEO_EGL_DRIVER");
+  const std::string before = given ? given : "";
+  for (const Case& c : {Case{"dummy", nullptr}, Case{"offscreen", "/nonexistent/libEGL.so.1"}}) {
+    SCOPED_TRACE(c.videoDriver);
+    if (c.egl) setenv("SDL_VIDEO_EGL_DRIVER", c.egl, 1);
+    testing::internal::CaptureStderr();
+    const Drawn drawn = DrawOn(c.videoDriver, "fallback", [](HGE* hge) {
+      ASSERT_TRUE(hge->Gfx_BeginScene());
+      hge->Gfx_Clear(0);
+      Quad(hge, 0, 400, 300, 50, 0.5f, 0xFF20C040, BLEND_DEFAULT);
+      hge->Gfx_EndScene();
+    });
+    const std::string log = testing::internal::GetCapturedStderr();
+    if (given) setenv("SDL_VIDEO_EGL_DRIVER", before.c_str(), 1);
+    else unsetenv("SDL_VIDEO_EGL_DRIVER");
+    EXPECT_EQ(drawn.renderer, "software");
+    EXPECT_NE(log.find(std::string("Renderer: software (video driver ") + c.videoDriver + ")"),
+              std::string::npos) << log;
+    ASSERT_EQ(drawn.pixels.size(), size_t(kWidth) * kHeight);
+    EXPECT_EQ(drawn.pixels[300 * kWidth + 400] & 0xFFFFFF, 0x20C040u);
+    EXPECT_EQ(drawn.pixels[300 * kWidth + 300] & 0xFFFFFF, 0u);
+  }
+}
+
+// Where GL can be had the engine takes it and names it with what draws it.
+TEST(DrawingPaths, GlRendererOnTheOffscreenDriver) {
+  testing::internal::CaptureStderr();
+  const Drawn drawn = DrawOn("offscreen", "gl", [](HGE*) {});
+  const std::string log = testing::internal::GetCapturedStderr();
+  if (drawn.renderer == "software") GTEST_SKIP() << "no GL here: " << log;
+  EXPECT_EQ(drawn.renderer.rfind("opengl", 0), 0u) << drawn.renderer;
+  EXPECT_NE(log.find("Renderer: " + drawn.renderer + " on "), std::string::npos) << log;
 }
 
 // The baked game: its textures and effects loaded as the loading thread loads them.

@@ -42,6 +42,10 @@ bool HGE::Impl::CreateRenderer() {
   }
   softwareRenderer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   const char* gl = GlImplementation(info.name);
+  // Mesa stays loaded for the rest of the program (SDL would unload it with the window): an
+  // engine started again, as the tests start one per test, finds it ready, and what Mesa
+  // keeps for its whole life is not taken for a leak from a library that is gone.
+  if (*gl) SDL_GL_LoadLibrary(nullptr);
   std::fprintf(stderr, "Renderer: %s%s%s (video driver %s)\n", info.name, *gl ? " on " : "", gl,
                driver);
   return true;
