@@ -37,6 +37,7 @@ class LevelStartTest : public HeadlessEngine {
     g_levelPicker = K_LevelPicker();
   }
   void TearDown() override {
+    FreeObjectPools();  // the levels' decorations return to a pool that outlives the test
     g_hge = nullptr;
     HeadlessEngine::TearDown();
   }

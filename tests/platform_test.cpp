@@ -106,7 +106,7 @@ TEST_F(PlatformTest, TextureLoadsPngAndJpegFromMemoryAndRefusesGarbage) {
   std::string png = MakePng(20, 10, 0xFF00FF00);
   std::string jpeg = MakeJpeg(16, 8, 0xFFFF0000);
   HTEXTURE a = hge->Texture_Load(png.data(), DWORD(png.size()));
-  HTEXTURE b = hge->Texture_Load(jpeg.data(), DWORD(jpeg.size()));
+  HTEXTURE b = hge->Texture_Load(jpeg.data(), DWORD(jpeg.size()), false, HGEIMAGE_JPEG);
   ASSERT_NE(a, 0u);
   ASSERT_NE(b, 0u);
   EXPECT_EQ(hge->Texture_GetWidth(a), 20);
@@ -169,6 +169,65 @@ TEST_F(PlatformTest, FontMeasuresAndDrawsInEachAlignment) {
   }
 }
 
+// Texture data is decoded as the format it is named, never as what its bytes look like.
+TEST_F(PlatformTest, TextureDataIsDecodedOnlyAsItsNamedFormat) {
+  const std::string png = MakePng(4, 4, 0xFF00FF00);
+  const std::string jpeg = MakeJpeg(8, 8, 0xFFFF0000);
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>";
+  EXPECT_EQ(hge->Texture_Load(jpeg.data(), DWORD(jpeg.size())), 0u);  // as PNG
+  EXPECT_EQ(hge->Texture_Load(png.data(), DWORD(png.size()), false, HGEIMAGE_JPEG), 0u);
+  EXPECT_EQ(hge->Texture_Load(svg.data(), DWORD(svg.size())), 0u);
+  EXPECT_EQ(hge->Texture_Load("<svg", 4), 0u);
+  EXPECT_EQ(hge->Texture_Load(svg.data(), DWORD(svg.size()), false, HGEIMAGE_JPEG), 0u);
+
+  // A header may claim any size: past the longest side nothing is allocated or decoded.
+  const std::string wide = MakePng(4097, 1, 0xFF00FF00);
+  const std::string widest = MakePng(4096, 1, 0xFF00FF00);
+  EXPECT_EQ(hge->Texture_Load(wide.data(), DWORD(wide.size())), 0u);
+  const HTEXTURE fits = hge->Texture_Load(widest.data(), DWORD(widest.size()));
+  EXPECT_NE(fits, 0u);
+  hge->Texture_Free(fits);
+
+  // From a file, the name decides.
+  std::filesystem::path dir = MakeTempDir("image-kind");
+  WriteFile(dir / "photo.JPG", jpeg);
+  WriteFile(dir / "photo.png", jpeg);
+  WriteFile(dir / "page.jpeg", png);
+  const HTEXTURE photo = hge->Texture_Load((dir / "photo.JPG").c_str());
+  EXPECT_NE(photo, 0u);
+  hge->Texture_Free(photo);
+  EXPECT_EQ(hge->Texture_Load((dir / "photo.png").c_str()), 0u);
+  EXPECT_EQ(hge->Texture_Load((dir / "page.jpeg").c_str()), 0u);
+  std::filesystem::remove_all(dir);
+}
+
+// A folder opens as a stream and throws on its first read: every path the platform reads is
+// refused unless it names a regular file.
+TEST_F(PlatformTest, PathsThatNameFoldersLoadNothing) {
+  std::filesystem::path dir = MakeTempDir("folders");
+  std::filesystem::create_directories(dir / "sub");
+  std::filesystem::create_directories(dir / "font.fnt");
+  WriteFile(dir / "page.png", MakePng(32, 32, 0xFFFFFFFF));
+  EXPECT_EQ(hge->Texture_Load(dir.c_str()), 0u);
+  EXPECT_EQ(hge->Stream_Load(dir.c_str()), 0u);
+  EXPECT_FALSE(hgeFont((dir / "font.fnt").c_str()).IsLoaded());
+  const std::string glyph = "\nChar=\"A\",0,0,10,20,1,2\n";
+  const struct { const char* what; std::string bitmap; } cases[] = {
+      {"dot", "."}, {"sub-folder", "sub"}, {"NUL first", std::string("\0page.png", 9)},
+      {"NUL inside", std::string("page.png\0x", 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(dir / "bad.fnt", "[HGEFONT]\nBitmap=" + c.bitmap + glyph);
+    hgeFont font((dir / "bad.fnt").c_str());
+    EXPECT_FALSE(font.IsLoaded());
+    EXPECT_EQ(font.GetSprite('A'), nullptr);
+  }
+  WriteFile(dir / "good.fnt", "[HGEFONT]\nBitmap=page.png" + glyph);
+  EXPECT_TRUE(hgeFont((dir / "good.fnt").c_str()).IsLoaded());
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(PlatformTest, MissingFontFileLoadsNothing) {
   hgeFont font("/nonexistent/font.fnt");
   EXPECT_FALSE(font.IsLoaded());
@@ -206,6 +265,37 @@ TEST_F(PlatformTest, KeyDownAndUpInOneFrameBothStayQueued) {
   EXPECT_TRUE(hge->Input_GetKeyState(HGEK_ENTER));
   EXPECT_FALSE(hge->Input_GetKeyState(HGEK_A));
   EXPECT_FALSE(hge->Input_GetEvent(&ev));
+}
+
+// A click quicker than a frame (a touchpad tap) is still seen by a frame that reads the
+// button's state: down in the frame of the click, up in the next.
+TEST_F(PlatformTest, AClickBetweenTwoFramesIsDownForOneFrame) {
+  std::vector<int> seen;
+  static std::vector<int>* g_seen = nullptr;
+  g_seen = &seen;
+  static HGE* g_engine = nullptr;
+  g_engine = hge;
+  hge->System_SetState(HGE_FRAMEFUNC, +[]() -> bool {
+    g_seen->push_back(g_engine->Input_GetKeyState(HGEK_LBUTTON) ? 1 : 0);
+    return false;
+  });
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&down);
+  SDL_PushEvent(&up);
+  ASSERT_TRUE(hge->System_RunFrames(3));
+  EXPECT_EQ(seen, (std::vector<int>{1, 0, 0}));
+
+  // A held button goes up in the frame its release comes.
+  seen.clear();
+  SDL_PushEvent(&down);
+  ASSERT_TRUE(hge->System_RunFrames(2));
+  SDL_PushEvent(&up);
+  ASSERT_TRUE(hge->System_RunFrames(2));
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 0, 0}));
 }
 
 TEST(KeyMapping, SdlKeysBecomeTheGamesKeyCodes) {

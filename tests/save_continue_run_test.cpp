@@ -168,8 +168,11 @@ TEST_F(SaveContinueRun, ALevelSavedMidwayIsContinuedAfterARestartAndWon) {
   EXPECT_FALSE(game->IsPaused());
   K_ChainBot second(game, K_ChainBot::Input::Engine);
   g_bot = &second;
-  ASSERT_TRUE(RunUntil([] { return g_profileRecord.level == 2; }, 60 * 600, false))
-      << game->birdsToCome << " birds to come";
+  // Won (the next level is the player's) or lost (the level-lost window opens).
+  ASSERT_TRUE(RunUntil(
+      [] { return g_profileRecord.level == 2 || g_windowManager->IsShown(WND_LOOS); }, 60 * 600,
+      false));
+  ASSERT_EQ(g_profileRecord.level, 2) << game->birdsToCome << " birds to come";
   EXPECT_GE(g_statLevelScore, levelScore);
   g_bot = nullptr;
   K_UserProfile onDisk;

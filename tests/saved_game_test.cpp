@@ -459,7 +459,8 @@ TEST_F(SavedGameTest, ARecordThatCannotBeTakenIsDroppedAndTheRestComesBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string bytes = good;
-    uint8_t* at = reinterpret_cast<uint8_t*>(bytes.data()) + c.record * K_SaveRecord::kSize + c.offset;
+    uint8_t* at =
+        reinterpret_cast<uint8_t*>(bytes.data()) + c.record * K_SaveRecord::kSize + c.offset;
     if (c.isFloat) PutF32(at, c.floatValue); else PutI32(at, c.value);
     WriteSaved(bytes);
     delete restored;
@@ -478,7 +479,8 @@ TEST_F(SavedGameTest, ARecordThatCannotBeTakenIsDroppedAndTheRestComesBack) {
     size_t offset;
     int32_t value;
   };
-  for (const TrailerCase c : {TrailerCase{"next colour 0", 44, 0}, TrailerCase{"loaded colour 9", 64, 9},
+  for (const TrailerCase c : {TrailerCase{"next colour 0", 44, 0},
+                              TrailerCase{"loaded colour 9", 64, 9},
                               TrailerCase{"a shot of kind 12", 72, 12},
                               TrailerCase{"more birds to come than the goal", 40, 31}}) {
     SCOPED_TRACE(c.name);

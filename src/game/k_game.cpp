@@ -134,6 +134,8 @@ void K_Game::ResetForLevelLoad() {
   bonusEveryN = 0;
   eggEveryN = 0;
   eggRunLength = 0;
+  // Only a level that schedules eggs opens the egg lesson, not the one played before it.
+  EnableEggLesson(false);
   chainedRunLength = 0;
   chainedEveryN = 0;
   gemEggsPerPeriod = 0;

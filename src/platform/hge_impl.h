@@ -70,6 +70,10 @@ struct HGE::Impl {
   float mouseX = 0.0f;
   float mouseY = 0.0f;
   bool keys[256] = {};
+  // A mouse button pressed and released between two frames stays down for one frame, so the
+  // game, which reads the buttons' state once a frame, still sees the click.
+  bool buttonWentDown[256] = {};
+  bool releaseNextFrame[256] = {};
 
   // Textures and render targets (the table is shared with worker threads).
   std::mutex textureMutex;

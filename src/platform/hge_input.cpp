@@ -109,6 +109,11 @@ void HGE::Impl::HandleText(const char* utf8) {
 }
 
 void HGE::Impl::PumpEvents() {
+  for (int b : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON}) {
+    if (releaseNextFrame[b]) keys[b] = false;
+    releaseNextFrame[b] = false;
+    buttonWentDown[b] = false;
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -127,9 +132,20 @@ void HGE::Impl::PumpEvents() {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         mouseX = float(e.button.x);
         mouseY = float(e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) keys[HGEK_LBUTTON] = down;
-        if (e.button.button == SDL_BUTTON_RIGHT) keys[HGEK_RBUTTON] = down;
-        if (e.button.button == SDL_BUTTON_MIDDLE) keys[HGEK_MBUTTON] = down;
+        int b = e.button.button == SDL_BUTTON_LEFT    ? HGEK_LBUTTON
+                : e.button.button == SDL_BUTTON_RIGHT ? HGEK_RBUTTON
+                : e.button.button == SDL_BUTTON_MIDDLE ? HGEK_MBUTTON
+                                                       : 0;
+        if (b == 0) break;
+        if (down) {
+          keys[b] = true;
+          buttonWentDown[b] = true;
+          releaseNextFrame[b] = false;
+        } else if (buttonWentDown[b]) {
+          releaseNextFrame[b] = true;  // a click quicker than a frame
+        } else {
+          keys[b] = false;
+        }
         break;
       }
       case SDL_WINDOWEVENT:

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/hge_file.h"
+#include "platform/hge_image.h"
 #include "platform/hge_impl.h"
 
 namespace {
@@ -125,9 +127,12 @@ bool HGE::System_Initiate() {
     return false;
   }
   if (!d.iconFile.empty()) {
-    if (SDL_Surface* icon = IMG_Load(d.iconFile.c_str())) {
-      SDL_SetWindowIcon(d.window, icon);
-      SDL_FreeSurface(icon);
+    std::vector<char> bytes;
+    if (ReadRegularFile(d.iconFile.c_str(), &bytes)) {
+      if (SDL_Surface* icon = DecodeImage(bytes.data(), bytes.size(), ImageFormatOfPath(d.iconFile.c_str()))) {
+        SDL_SetWindowIcon(d.window, icon);
+        SDL_FreeSurface(icon);
+      }
     }
   }
   if (!d.CreateRenderer()) {

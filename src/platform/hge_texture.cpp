@@ -1,25 +1,13 @@
 // Textures and render targets. Images decode on the calling thread (workers load textures
 // while the main thread draws); the renderer's texture is made on the main thread, at first
 // use or at the start of the next frame.
-#include <SDL_image.h>
+#include <vector>
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/hge_file.h"
+#include "platform/hge_image.h"
 #include "platform/hge_impl.h"
 
 namespace {
-
-SDL_Surface* DecodeImage(const void* data, size_t size) {
-  if (!data || size == 0) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-  if (!rw) return nullptr;
-  SDL_Surface* decoded = IMG_Load_RW(rw, 1);
-  if (!decoded) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(decoded);
-  return argb;
-}
 
 SDL_Texture* MakeSilhouette(SDL_Renderer* renderer, SDL_Surface* pixels) {
   SDL_Surface* white = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -39,15 +27,14 @@ SDL_Texture* MakeSilhouette(SDL_Renderer* renderer, SDL_Surface* pixels) {
 
 HTEXTURE HGE::Texture_Load(const char* path, DWORD size, bool mipmap) {
   if (size != 0) return Texture_Load(static_cast<const void*>(path), size, mipmap);
-  if (!path) return 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return 0;
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Texture_Load(static_cast<const void*>(bytes.data()), DWORD(bytes.size()), mipmap);
+  std::vector<char> bytes;
+  if (!ReadRegularFile(path, &bytes)) return 0;
+  return Texture_Load(static_cast<const void*>(bytes.data()), DWORD(bytes.size()), mipmap,
+                      ImageFormatOfPath(path));
 }
 
-HTEXTURE HGE::Texture_Load(const void* data, DWORD size, bool /*mipmap*/) {
-  SDL_Surface* pixels = DecodeImage(data, size);
+HTEXTURE HGE::Texture_Load(const void* data, DWORD size, bool /*mipmap*/, hgeImageFormat format) {
+  SDL_Surface* pixels = DecodeImage(data, size, format);
   if (!pixels) return 0;
   TextureEntry entry;
   entry.pixels = pixels;
