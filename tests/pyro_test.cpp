@@ -168,6 +168,13 @@ TEST_F(PyroFixture, MissingOrForeignFilesDoNotLoad) {
   EXPECT_STREQ(f->GetEmitter(0)->GetName(), "spark");
   EXPECT_EQ(f->GetEmitter(1), nullptr);
   EXPECT_EQ(f->CreateEmitter("other"), nullptr);
+  // A name with a NUL could not be asked for: the line is refused and the default stays.
+  IPyroFile* cut = Load("nul.pyro", std::string("pyro 1\nname a\0b\ntexture t\0x.png\n", 32));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_STREQ(cut->GetEmitter(0)->GetName(), "emitter");
+  IPyroEmitter* e = cut->CreateEmitter(cut->GetEmitter(0)->GetName());
+  EXPECT_NE(e, nullptr);
+  delete e;
   EXPECT_EQ(CreateParticleLibrary(0x10000), nullptr);
 }
 

@@ -22,7 +22,15 @@ bool ReadRegularFile(const char* path, std::vector<char>* out) {
   out->clear();
   if (path == nullptr || *path == '\0') return Refuse(path, "no path", out);
   const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Refuse(path, std::strerror(errno), out);
+  if (fd < 0) {
+    // A missing file is the caller's to report (it knows what the file was for); anything
+    // that is there and still cannot be read is reported here.
+    if (errno == ENOENT) {
+      out->clear();
+      return false;
+    }
+    return Refuse(path, std::strerror(errno), out);
+  }
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
-// Fills `out` with the file's bytes. False, with `out` empty and a log line, for a null or
-// empty path, a path that does not open, anything but a regular file, or a failed read.
+// Fills `out` with the file's bytes. False, with `out` empty, for a null or empty path, a
+// missing file, anything but a regular file, or a failed read; all but a missing file are
+// logged.
 bool ReadRegularFile(const char* path, std::vector<char>* out);

@@ -86,13 +86,15 @@ bool Range(const std::vector<std::string>& words, float* lo, float* hi) {
 bool ParseLine(const std::vector<std::string>& w, PyroEmitterDesc* d) {
   const std::string& key = w[0];
   float v[4];
+  // A NUL inside a name would cut it short where it is passed on: the emitter could not be
+  // asked for by its own name, the texture path would end early.
   if (key == "name") {
-    if (w.size() != 2) return false;
+    if (w.size() != 2 || w[1].find('\0') != std::string::npos) return false;
     d->name = w[1];
     return true;
   }
   if (key == "texture") {
-    if (w.size() != 2) return false;
+    if (w.size() != 2 || w[1].find('\0') != std::string::npos) return false;
     d->texture = w[1];
     return true;
   }
