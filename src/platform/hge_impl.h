@@ -16,7 +16,8 @@
 #include "platform/hge.h"
 
 struct TextureEntry {
-  SDL_Surface* pixels = nullptr;      // decoded ARGB image; null for render targets
+  SDL_Surface* pixels = nullptr;      // decoded ARGB image until the texture is made
+
   SDL_Texture* texture = nullptr;     // made on the main thread at first use
   SDL_Texture* silhouette = nullptr;  // white copy with the same alpha, for colour-add quads
   int width = 0;
