@@ -1,6 +1,5 @@
 #include "engine/k_resource_table.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,16 +89,6 @@ const TextureTable& Textures() {
   return table;
 }
 
-void LoadTextureById(K_ResourceManager& res, int id) {
-  const char* path = TexturePath(id);
-  switch (TextureLoadKind(id)) {
-    case K_TEXTURE_PACKED: res.LoadPackedTexture(id, path, true); break;
-    case K_TEXTURE_REGISTERED: res.LoadTexture(id, path, false); break;
-    case K_TEXTURE_PLAIN: res.LoadTexture(id, path, true); break;
-    case K_TEXTURE_NONE: break;
-  }
-}
-
 }  // namespace
 
 const char* TexturePath(int id) {
@@ -128,8 +117,16 @@ const char* MusicPath(int id) {
 
 const char* FontPath(int id) { return id >= 0 && id < K_FONT_COUNT ? kFontFiles[id] : nullptr; }
 
+// The loading screen waits for these three: decoded side by side, stored in this order.
 void LoadLoadingScreenTextures(K_ResourceManager& res) {
-  for (int id : {TEX_PRELODER, TEX_BIRD1, TEX_MENU5}) LoadTextureById(res, id);
+  const int ids[3] = {TEX_PRELODER, TEX_BIRD1, TEX_MENU5};
+  K_ResourceManager::TextureResult decoded[3];
+  RunInParallel(3, [&](size_t i) { decoded[i] = res.DecodePackedTexture(TexturePath(ids[i])); },
+                LoadingThreads());
+  for (size_t i = 0; i < 3; ++i) {
+    res.RegisterTexture(ids[i], TexturePath(ids[i]));
+    res.StoreDecodedTexture(ids[i], TexturePath(ids[i]), decoded[i]);
+  }
 }
 
 namespace {
@@ -156,23 +153,19 @@ DecodedFiles DecodeFiles(K_ResourceManager& res, bool textures, bool streams) {
     files.textures.resize(files.textureIds.size());
   }
   if (streams) files.streams.resize(K_MUSIC_COUNT + K_SOUND_COUNT);
-  // The long music tracks go first, so that they do not finish last.
-  const size_t music = std::min<size_t>(files.streams.size(), K_MUSIC_COUNT);
-  const size_t count = files.streams.size() + files.textures.size();
-  RunInParallel(count, [&](size_t job) {
-    if (job < music) {
-      files.streams[job] = res.DecodeStream(StreamPath(job));
+  // The mixer's decoder is not safe to run twice at once: the streams go one after another
+  // in a lane of their own, which starts first (the music is the longest job), beside the
+  // textures on the other workers.
+  const size_t lanes = files.streams.empty() ? 0 : 1;
+  RunInParallel(lanes + files.textures.size(), [&](size_t job) {
+    if (job < lanes) {
+      for (size_t i = 0; i < files.streams.size(); ++i) files.streams[i] = res.DecodeStream(StreamPath(i));
       return;
     }
-    job -= music;
-    if (job < files.textures.size()) {
-      const int id = files.textureIds[job];
-      if (TextureLoadKind(id) == K_TEXTURE_PACKED) files.textures[job] = res.DecodePackedTexture(TexturePath(id));
-      if (TextureLoadKind(id) == K_TEXTURE_PLAIN) files.textures[job] = res.DecodePlainTexture(TexturePath(id));
-      return;
-    }
-    job = job - files.textures.size() + music;
-    files.streams[job] = res.DecodeStream(StreamPath(job));
+    const size_t i = job - lanes;
+    const int id = files.textureIds[i];
+    if (TextureLoadKind(id) == K_TEXTURE_PACKED) files.textures[i] = res.DecodePackedTexture(TexturePath(id));
+    if (TextureLoadKind(id) == K_TEXTURE_PLAIN) files.textures[i] = res.DecodePlainTexture(TexturePath(id));
   }, LoadingThreads());
   return files;
 }

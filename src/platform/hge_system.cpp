@@ -1,5 +1,6 @@
 // Engine lifetime, system states, the frame loop, the timer and random numbers.
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
@@ -111,6 +112,10 @@ bool HGE::System_Initiate() {
   Impl& d = *impl;
   if (d.initiated) return true;
   d.mainThread = std::this_thread::get_id();
+  // Decoded images (megabytes each, freed once the renderer has them) and decoded sounds get
+  // their own mappings, so that freeing them gives the memory back; otherwise the allocator
+  // raises this bound after the first such free and keeps the freed pixels in its heaps.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
