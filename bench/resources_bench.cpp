@@ -1,9 +1,13 @@
 // Start-up loading as the player waits for it: the whole resource list over the baked
-// source/ folder (without its two pauses), and the texture steps alone in textures per
-// second. Run from the build folder.
+// source/ folder (without its two pauses), the texture steps alone in textures per second,
+// and the resident memory once everything is loaded and on the renderer. Run from the build
+// folder; the memory figure is only meaningful in a process of its own
+// (--benchmark_filter=BM_ResidentMemoryAfterLoading).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "app/resource_list.h"
 #include "engine/k_engine.h"
@@ -40,6 +44,42 @@ int LoadedTextures(const K_ResourceManager& res) {
   return n;
 }
 
+// VmRSS of this process in MB, from /proc.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word == "VmRSS:") {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024.0;
+    }
+  }
+  return 0;
+}
+
+// Registered first, so that in a run of the whole file it still measures a fresh process.
+void BM_ResidentMemoryAfterLoading(benchmark::State& state) {
+  Headless engine;
+  double before = ResidentMegabytes(), after = 0;
+  for (auto _ : state) {
+    g_resources = new K_ResourceManager(engine.hge);
+    LoadResources(0);
+    engine.hge->System_RunFrames(2);  // the main thread makes the renderer's textures
+    after = ResidentMegabytes();
+  }
+  state.counters["rss_MB"] = after;
+  state.counters["rss_before_MB"] = before;
+  state.SetLabel("target <= 250 MB (aim 200)");
+  delete g_preloader;
+  g_preloader = nullptr;
+  ReleaseParticles();
+  FreeObjectPools();
+  delete g_resources;
+  g_resources = nullptr;
+}
+BENCHMARK(BM_ResidentMemoryAfterLoading)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_LoadResources(benchmark::State& state) {
   Headless engine;
   int textures = 0;
@@ -58,6 +98,7 @@ void BM_LoadResources(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["textures"] = textures;
+  state.SetLabel("target <= 500 ms");
 }
 BENCHMARK(BM_LoadResources)->Unit(benchmark::kMillisecond)->UseRealTime();
 
