@@ -150,6 +150,26 @@ TEST(ButtonTest, WithoutAnOwnerImagesChangeButNothingIsSent) {
   EXPECT_EQ(button->GetCurrentImage(), button->GetHoverImage());
 }
 
+TEST(ButtonTest, OnlyTheNormalImageBringsAButtonWithoutOneToLife) {
+  OwnerWindow owner;
+  K_Button button;
+  button.SetHandler(&owner, &K_IWindow::OnMessage);
+  button.SetHoverImage(Image(0, 0, 100, 50));
+  button.SetPressedImage(Image(0, 0, 100, 50));
+  EXPECT_EQ(button.GetCurrentImage(), nullptr);
+  Drive(button, {{'m', 50, 20}, {'d', 50, 20}, {'u', 50, 20}});
+  EXPECT_THAT(owner.Codes(), IsEmpty());
+  EXPECT_FALSE(button.IsHovered());
+
+  button.SetNormalImage(Image(0, 0, 100, 50));
+  EXPECT_EQ(button.GetCurrentImage(), button.GetNormalImage());
+  // A new hover image while hovered takes the place of the one shown.
+  button.OnMouseMove(50, 20);
+  K_Object* freshHover = Image(0, 0, 100, 50);
+  button.SetHoverImage(freshHover);
+  EXPECT_EQ(button.GetCurrentImage(), freshHover);
+}
+
 TEST(ButtonTest, SettersPlaceImagesAndLabelAndScaleKeepsThePlacement) {
   auto button = MakeButton(nullptr);
   auto* label = new K_TextObject(nullptr);

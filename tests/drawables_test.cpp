@@ -64,6 +64,22 @@ TEST_F(DrawablesTest, ObjectCornersFollowPositionScaleAndRotation) {
   ExpectCorners(o, {{200, 100}, {220, 100}, {220, 105}, {200, 105}});
 }
 
+// The object keeps its turn between rotations: later moves and scales are turned by it too.
+TEST_F(DrawablesTest, RotatedObjectStaysTurnedThroughLaterMovesAndScales) {
+  K_Object o(100, 50);
+  o.SetRotation(90);
+  o.SetPosition(200, 100);
+  ExpectCorners(o, {{200, 100}, {200, 200}, {150, 200}, {150, 100}});
+  o.SetScale(2, 2);
+  ExpectCorners(o, {{200, 100}, {200, 300}, {100, 300}, {100, 100}});
+  o.SetPosition(200, 100);  // the same place again changes nothing
+  ExpectCorners(o, {{200, 100}, {200, 300}, {100, 300}, {100, 100}});
+  o.SetRotation(180);
+  ExpectCorners(o, {{200, 100}, {0, 100}, {0, 0}, {200, 0}});
+  o.SetSize(10, 10);
+  ExpectCorners(o, {{200, 100}, {180, 100}, {180, 80}, {200, 80}});
+}
+
 TEST_F(DrawablesTest, ObjectTextureRectangleUsesTheTextureSize) {
   res->LoadPackedTexture(TEX_MENU, Put("source/gui/menu.kelp",
                                        PackPng(MakePng(256, 128, 0xFFFFFFFF)))
@@ -181,6 +197,17 @@ TEST_F(DrawablesTest, SpriteStepsFramesAndCountsLoops) {
   s.SetFrame(0);
   EXPECT_EQ(s.GetFrame(), 3);
   ExpectRect(s, 300, 0, 100, 100);
+}
+
+TEST_F(DrawablesTest, NextFrameAfterSetFrameShowsTheCellOfItsFrame) {
+  K_ObjectEx s(100, 100, 0, 0);
+  s.SetAnimation(K_AnimationDesc(0, 5, 10, 10, 0, 1));
+  s.NextFrame();  // frame 1 is on the sprite
+  s.SetFrame(0);
+  ExpectRect(s, 0, 0, 100, 100);
+  s.NextFrame();  // back on frame 1: its cell must come back too
+  EXPECT_EQ(s.GetFrame(), 1);
+  ExpectRect(s, 100, 0, 100, 100);
 }
 
 TEST_F(DrawablesTest, SpriteStepsBackwardsAndWrapsToTheLastFrame) {

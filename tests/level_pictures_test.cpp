@@ -1,7 +1,9 @@
 // Draws every baked level as the player first sees it (background, decorations, cage) into
 // level_pictures/level<N>.png under the build folder, and a second picture with the path, its
 // start and end, and the hidden (blue) and blocked (red) cells drawn over it
-// (level<N>_path.png). Also checks that the trail really shows: along the path the picture must
+// (level<N>_path.png); then lays all of them out, numbered, on two contact sheets
+// (contact_sheet.png as the player sees them, contact_sheet_paths.png with the overlays), so
+// the whole set can be looked at at once. Also checks that the trail really shows: along the path the picture must
 // differ from the bare background.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -169,12 +171,52 @@ int ColourDistance(uint32_t a, uint32_t b) {
   return d;
 }
 
+// Thumbnails of 200x150, eleven to a row, each with its level number in the corner.
+class ContactSheet {
+ public:
+  static constexpr int kColumns = 11, kWidth = 200, kHeight = 150;
+  explicit ContactSheet(int count)
+      : sheet_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * kWidth,
+                                          (count + kColumns - 1) / kColumns * kHeight),
+               cairo_surface_destroy) {}
+  void Add(int number, cairo_surface_t* picture) {
+    const int at = number - 1;
+    cairo_t* cr = cairo_create(sheet_.get());
+    cairo_translate(cr, (at % kColumns) * kWidth, (at / kColumns) * kHeight);
+    cairo_save(cr);
+    cairo_scale(cr, kWidth / 800.0, kHeight / 600.0);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 0.5, 0.5, kWidth - 1, kHeight - 1);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 2, 2, 34, 20);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 15);
+    cairo_move_to(cr, 5, 18);
+    cairo_show_text(cr, std::to_string(number).c_str());
+    cairo_destroy(cr);
+  }
+  bool Save(const std::filesystem::path& file) {
+    cairo_surface_flush(sheet_.get());
+    return cairo_surface_write_to_png(sheet_.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+  }
+
+ private:
+  Surface sheet_;
+};
+
 TEST(LevelPictures, EveryLevelIsDrawnAndItsPathShows) {
   ASSERT_EQ(IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG) & IMG_INIT_JPG, IMG_INIT_JPG);
   const std::filesystem::path out = "level_pictures";
   std::filesystem::create_directories(out);
   Art art;
   const bool haveArt = art.Sheet(10) != nullptr && art.Sheet(14) != nullptr;
+  ContactSheet sheet(122), pathSheet(122);
   for (int n = 1; n <= 122; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     const bool variant = n % 15 == 0;
@@ -198,6 +240,7 @@ TEST(LevelPictures, EveryLevelIsDrawnAndItsPathShows) {
     cairo_surface_flush(view.get());
     ASSERT_EQ(cairo_surface_write_to_png(view.get(), (out / ("level" + std::to_string(n) + ".png")).c_str()),
               CAIRO_STATUS_SUCCESS);
+    sheet.Add(n, view.get());
 
     if (haveArt) {
       int shown = 0, probes = 0;
@@ -242,7 +285,10 @@ TEST(LevelPictures, EveryLevelIsDrawnAndItsPathShows) {
     cairo_destroy(cr);
     ASSERT_EQ(cairo_surface_write_to_png(view.get(), (out / ("level" + std::to_string(n) + "_path.png")).c_str()),
               CAIRO_STATUS_SUCCESS);
+    pathSheet.Add(n, view.get());
   }
+  EXPECT_TRUE(sheet.Save(out / "contact_sheet.png"));
+  EXPECT_TRUE(pathSheet.Save(out / "contact_sheet_paths.png"));
   IMG_Quit();
 }
 

@@ -182,6 +182,56 @@ TEST(LevelReader, RefusesValuesThatCannotPlay) {
   EXPECT_EQ(d.droppedRecords, 13);
 }
 
+// Values that pass as doubles but not as the floats the game keeps: 1e-50 is a speed of 0 as
+// a float, 1e300 infinity. Speeds and time limits also have a playable range.
+TEST(LevelReader, ChecksValuesAsTheFloatsItKeeps) {
+  struct Case {
+    const char* what;
+    int type;
+    std::vector<double> fields;
+    K_LevelMode mode;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"speed 1e-50", 5, {1e-50, 0}, K_LevelMode::Main, false},
+      {"speed 1e300", 5, {1e300, 0}, K_LevelMode::Main, false},
+      {"speed 0.5", 5, {0.5, 0}, K_LevelMode::Main, false},
+      {"speed 5000", 5, {5000, 0}, K_LevelMode::Main, false},
+      {"speed 1", 5, {1, 0}, K_LevelMode::Main, true},
+      {"speed 1000", 5, {1000, 0}, K_LevelMode::Main, true},
+      {"time 1e-50", 10, {0, 1e-50}, K_LevelMode::Variant, false},
+      {"time 1e300", 10, {0, 1e300}, K_LevelMode::Variant, false},
+      {"time 0.05", 10, {0, 0.05}, K_LevelMode::Variant, false},
+      {"time 0.1", 10, {0, 0.1}, K_LevelMode::Variant, true},
+      {"time 600", 10, {0, 600}, K_LevelMode::Variant, true},
+      {"time 601", 10, {0, 601}, K_LevelMode::Variant, false},
+      {"segment 1e300", 4, {0, 0, 1e300, 0, 0, 0, 0, 0}, K_LevelMode::Main, false},
+      {"segment 3e38", 4, {0, 0, 3e38, 0, -3e38, 0, 0, 0}, K_LevelMode::Variant, false},
+      {"segment far", 4, {-9000, 0, 9000, 600, 0, 0, 0, 0}, K_LevelMode::Main, true},
+      {"decoration 1e300", 2, {11, 0, 0, 1, 1, 1e300, 0, 0, 0, 0}, K_LevelMode::Main, false},
+      {"decoration scale", 2, {11, 0, 0, -1e200, 1, 10, 0, 0, 0, 0}, K_LevelMode::Main, false},
+      {"cage 1e300", 3, {0, 0, 1e300, 1, 1, 0}, K_LevelMode::Main, false},
+      {"cage rotation", 3, {0, 0, 0, 1, 1, 3e38}, K_LevelMode::Main, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelFixture f;
+    f.Value(c.type);
+    for (double v : c.fields) f.Value(v);
+    const K_LevelData d = Parse(f, c.mode);
+    EXPECT_EQ(d.droppedRecords, c.kept ? 0 : 1);
+    const bool stored = d.chainSpeed.has_value() || d.timeLimit.has_value() ||
+                        !d.segments.empty() || !d.decorations.empty() || d.cage.has_value();
+    EXPECT_EQ(stored, c.kept);
+    if (d.chainSpeed) {
+      EXPECT_TRUE(*d.chainSpeed >= kMinChainSpeed && *d.chainSpeed <= kMaxChainSpeed);
+    }
+    for (const K_LevelSegment& s : d.segments) {
+      EXPECT_TRUE(std::isfinite(s.start.x) && std::isfinite(s.end.x) && std::isfinite(s.end.y));
+    }
+  }
+}
+
 TEST(LevelReader, ReadsFilesAndRefusesMissingOnes) {
   const std::string dir = ::testing::TempDir();
   K_LevelData d;

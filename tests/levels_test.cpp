@@ -89,7 +89,8 @@ TEST(Levels, EveryLevelReadsWholeWithItsRecords) {
     if (IsVariant(l.number)) {
       EXPECT_TRUE(l.variant.timeLimit.has_value());
       EXPECT_FALSE(l.main.upgrades.has_value()) << "type 14 in a variant level";
-      EXPECT_EQ(l.variant.background, 22);
+      EXPECT_GE(l.variant.background, 14);
+      EXPECT_LE(l.variant.background, 22);
       EXPECT_GE(l.variant.segments.size(), 2u);
       EXPECT_LE(l.variant.segments.size(), 4u);
     } else {
@@ -109,6 +110,14 @@ TEST(Levels, EveryLevelReadsWholeWithItsRecords) {
     EXPECT_GE(l.main.chainSpeed.value_or(0), 40.0f);
     EXPECT_LE(l.main.chainSpeed.value_or(0), 110.0f);
   }
+}
+
+TEST(Levels, EachVariantLevelHasASceneOfItsOwn) {
+  std::set<int> scenes;
+  for (const Level& l : AllLevels())
+    if (IsVariant(l.number)) {
+      EXPECT_TRUE(scenes.insert(l.variant.background).second) << "level " << l.number;
+    }
 }
 
 TEST(Levels, PathsAreJoinedLongEnoughAndInsideTheField) {

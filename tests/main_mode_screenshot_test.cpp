@@ -6,73 +6,21 @@
 // by a match, its large symbol rising and its sparks flying to the birds of its colour.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "engine/k_animation_table.h"
 #include "engine/k_effect_ids.h"
 #include "engine/k_emitter.h"
-#include "engine/k_effect_table.h"
-#include "engine/k_engine.h"
 #include "engine/k_path_points.h"
-#include "engine/k_resource_manager.h"
-#include "engine/k_resource_table.h"
 #include "game/k_chain_bird.h"
-#include "game/k_object_pools.h"
 #include "game/k_game.h"
 #include "game/k_launcher.h"
+#include "support/baked_play.h"
 #include "support/screenshot.h"
-#include "support/test_env.h"
 
 namespace {
 
-K_Game* g_shownGame = nullptr;
-
-bool GameFrame() {
-  if (g_hge->Gfx_BeginScene()) {
-    g_hge->Gfx_Clear(0);
-    if (g_shownGame != nullptr) g_shownGame->RunFrame();
-    g_hge->Gfx_EndScene();
-  }
-  return false;
-}
-
-class BakedLevelTest : public HeadlessEngine {
- protected:
-  void SetUp() override {
-    HeadlessEngine::SetUp();
-    const char* level = std::getenv("NESTWICK_LEVEL");
-    levelPath = std::string("source/maps/level") + (level != nullptr ? level : "1") + ".kelplvl";
-    if (!std::filesystem::exists(levelPath)) GTEST_SKIP() << "no baked " << levelPath;
-    g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    LoadLoadingScreenTextures(*g_resources);
-    LoadGameTextures(*g_resources);
-    if (g_resources->GetTexture(TEX_OBJ_1) == 0) GTEST_SKIP() << "no baked art in source/";
-    LoadParticles();
-    if (g_animations.empty()) AddSharedAnimations();
-    game = new K_Game();
-    g_shownGame = game;
-    hge->System_SetState(HGE_FRAMEFUNC, &GameFrame);
-  }
-  void TearDown() override {
-    g_shownGame = nullptr;
-    delete game;
-    FreeObjectPools();
-    if (g_resources != nullptr) {
-      ReleaseParticles();
-      delete g_resources;
-      g_resources = nullptr;
-    }
-    g_hge = nullptr;
-    HeadlessEngine::TearDown();
-  }
-  void Frames(int n) { ASSERT_TRUE(hge->System_RunFrames(n)); }
-
-  std::string levelPath;
-  K_Game* game = nullptr;
-};
+using BakedLevelTest = BakedPlayTest<K_Game, 1>;
 
 TEST_F(BakedLevelTest, MidPlayScreenshot) {
   game->LoadLevel(levelPath.c_str());

@@ -67,6 +67,36 @@ TEST_F(PlatformTest, BlendModesGiveTheEngineResults) {
   hge->Texture_Free(tex);
 }
 
+// Once the renderer has a texture, the decoded copy is gone; the white silhouette of a
+// colour-add quad is then made from the renderer's pixels, in whatever scene asks for it.
+TEST_F(PlatformTest, ATextureKeepsOneCopyAndColourAddWorksInEveryScene) {
+  std::string png = MakePng(4, 4, 0x80643214);  // half-transparent texel (100,50,20)
+  HTARGET target = hge->Target_Create(200, 200, false);
+  ASSERT_NE(target, 0u);
+  const DWORD vertex = 0x803264C8;
+  for (HTARGET scene : {HTARGET(0), target}) {
+    SCOPED_TRACE(scene);
+    HTEXTURE tex = hge->Texture_Load(png.data(), DWORD(png.size()));
+    ASSERT_TRUE(hge->Gfx_BeginScene(scene));
+    hgeQuad plain = MakeQuad(0, 0, 64, 64, tex, 0xFFFFFFFF, BLEND_DEFAULT);
+    hge->Gfx_RenderQuad(&plain);
+    EXPECT_EQ(hge->impl->textures[tex].pixels, nullptr);
+    EXPECT_NE(hge->impl->textures[tex].texture, nullptr);
+    hge->Gfx_Clear(0xFF282828);
+    hgeQuad add = MakeQuad(100, 100, 64, 64, tex, vertex, BLEND_COLORADD | BLEND_ALPHABLEND);
+    hge->Gfx_RenderQuad(&add);  // the silhouette is made here, inside the scene
+    hgeQuad red = MakeQuad(10, 10, 20, 20, 0, 0xFFFF0000, BLEND_DEFAULT);
+    hge->Gfx_RenderQuad(&red);  // and the scene draws on where it was
+    hge->Gfx_EndScene();
+    // dst*(1-a) + (T+V)*a with a = texel alpha 0.5 times vertex alpha 0.5.
+    ExpectColour(hge->Gfx_ReadPixel(scene, 130, 130), 68, 68, 85);
+    ExpectColour(hge->Gfx_ReadPixel(scene, 20, 20), 255, 0, 0);
+    ExpectColour(hge->Gfx_ReadPixel(scene, 50, 50), 40, 40, 40, 0);
+    hge->Texture_Free(tex);
+  }
+  hge->Target_Free(target);
+}
+
 TEST_F(PlatformTest, QuadOutsideASceneDrawsNothing) {
   ASSERT_TRUE(hge->Gfx_BeginScene());
   hge->Gfx_Clear(0xFF000000);
@@ -107,7 +137,7 @@ TEST_F(PlatformTest, TextureLoadsPngAndJpegFromMemoryAndRefusesGarbage) {
   std::string png = MakePng(20, 10, 0xFF00FF00);
   std::string jpeg = MakeJpeg(16, 8, 0xFFFF0000);
   HTEXTURE a = hge->Texture_Load(png.data(), DWORD(png.size()));
-  HTEXTURE b = hge->Texture_Load(jpeg.data(), DWORD(jpeg.size()));
+  HTEXTURE b = hge->Texture_Load(jpeg.data(), DWORD(jpeg.size()), false, HGEIMAGE_JPEG);
   ASSERT_NE(a, 0u);
   ASSERT_NE(b, 0u);
   EXPECT_EQ(hge->Texture_GetWidth(a), 20);
@@ -168,6 +198,65 @@ TEST_F(PlatformTest, FontMeasuresAndDrawsInEachAlignment) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
     EXPECT_EQ(GETR(hge->Gfx_ReadPixel(0, p.x, p.y)) > 128, p.lit);
   }
+}
+
+// Texture data is decoded as the format it is named, never as what its bytes look like.
+TEST_F(PlatformTest, TextureDataIsDecodedOnlyAsItsNamedFormat) {
+  const std::string png = MakePng(4, 4, 0xFF00FF00);
+  const std::string jpeg = MakeJpeg(8, 8, 0xFFFF0000);
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>";
+  EXPECT_EQ(hge->Texture_Load(jpeg.data(), DWORD(jpeg.size())), 0u);  // as PNG
+  EXPECT_EQ(hge->Texture_Load(png.data(), DWORD(png.size()), false, HGEIMAGE_JPEG), 0u);
+  EXPECT_EQ(hge->Texture_Load(svg.data(), DWORD(svg.size())), 0u);
+  EXPECT_EQ(hge->Texture_Load("<svg", 4), 0u);
+  EXPECT_EQ(hge->Texture_Load(svg.data(), DWORD(svg.size()), false, HGEIMAGE_JPEG), 0u);
+
+  // A header may claim any size: past the longest side nothing is allocated or decoded.
+  const std::string wide = MakePng(4097, 1, 0xFF00FF00);
+  const std::string widest = MakePng(4096, 1, 0xFF00FF00);
+  EXPECT_EQ(hge->Texture_Load(wide.data(), DWORD(wide.size())), 0u);
+  const HTEXTURE fits = hge->Texture_Load(widest.data(), DWORD(widest.size()));
+  EXPECT_NE(fits, 0u);
+  hge->Texture_Free(fits);
+
+  // From a file, the name decides.
+  std::filesystem::path dir = MakeTempDir("image-kind");
+  WriteFile(dir / "photo.JPG", jpeg);
+  WriteFile(dir / "photo.png", jpeg);
+  WriteFile(dir / "page.jpeg", png);
+  const HTEXTURE photo = hge->Texture_Load((dir / "photo.JPG").c_str());
+  EXPECT_NE(photo, 0u);
+  hge->Texture_Free(photo);
+  EXPECT_EQ(hge->Texture_Load((dir / "photo.png").c_str()), 0u);
+  EXPECT_EQ(hge->Texture_Load((dir / "page.jpeg").c_str()), 0u);
+  std::filesystem::remove_all(dir);
+}
+
+// A folder opens as a stream and throws on its first read: every path the platform reads is
+// refused unless it names a regular file.
+TEST_F(PlatformTest, PathsThatNameFoldersLoadNothing) {
+  std::filesystem::path dir = MakeTempDir("folders");
+  std::filesystem::create_directories(dir / "sub");
+  std::filesystem::create_directories(dir / "font.fnt");
+  WriteFile(dir / "page.png", MakePng(32, 32, 0xFFFFFFFF));
+  EXPECT_EQ(hge->Texture_Load(dir.c_str()), 0u);
+  EXPECT_EQ(hge->Stream_Load(dir.c_str()), 0u);
+  EXPECT_FALSE(hgeFont((dir / "font.fnt").c_str()).IsLoaded());
+  const std::string glyph = "\nChar=\"A\",0,0,10,20,1,2\n";
+  const struct { const char* what; std::string bitmap; } cases[] = {
+      {"dot", "."}, {"sub-folder", "sub"}, {"NUL first", std::string("\0page.png", 9)},
+      {"NUL inside", std::string("page.png\0x", 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(dir / "bad.fnt", "[HGEFONT]\nBitmap=" + c.bitmap + glyph);
+    hgeFont font((dir / "bad.fnt").c_str());
+    EXPECT_FALSE(font.IsLoaded());
+    EXPECT_EQ(font.GetSprite('A'), nullptr);
+  }
+  WriteFile(dir / "good.fnt", "[HGEFONT]\nBitmap=page.png" + glyph);
+  EXPECT_TRUE(hgeFont((dir / "good.fnt").c_str()).IsLoaded());
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(PlatformTest, MissingFontFileLoadsNothing) {

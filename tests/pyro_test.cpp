@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -159,6 +160,7 @@ TEST(PyroFormat, ATextWithoutTheHeaderIsNoEffectFile) {
 
 TEST_F(PyroFixture, MissingOrForeignFilesDoNotLoad) {
   EXPECT_EQ(library->LoadFile((dir / "none.pyro").string().c_str()), nullptr);
+  EXPECT_EQ(library->LoadFile(dir.string().c_str()), nullptr);  // a folder
   EXPECT_EQ(Load("png.pyro", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)), nullptr);
   IPyroFile* f = Load("ok.pyro", "pyro 1\nname spark\n");
   ASSERT_NE(f, nullptr);
@@ -166,6 +168,13 @@ TEST_F(PyroFixture, MissingOrForeignFilesDoNotLoad) {
   EXPECT_STREQ(f->GetEmitter(0)->GetName(), "spark");
   EXPECT_EQ(f->GetEmitter(1), nullptr);
   EXPECT_EQ(f->CreateEmitter("other"), nullptr);
+  // A name with a NUL could not be asked for: the line is refused and the default stays.
+  IPyroFile* cut = Load("nul.pyro", std::string("pyro 1\nname a\0b\ntexture t\0x.png\n", 32));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_STREQ(cut->GetEmitter(0)->GetName(), "emitter");
+  IPyroEmitter* e = cut->CreateEmitter(cut->GetEmitter(0)->GetName());
+  EXPECT_NE(e, nullptr);
+  delete e;
   EXPECT_EQ(CreateParticleLibrary(0x10000), nullptr);
 }
 
@@ -187,6 +196,34 @@ TEST_F(PyroFixture, EmitsByRateAndBurstWithinItsDuration) {
   IPyroEmitter* capped = Make("pyro 1\nburst 50\nmax 20\n");
   Frame(capped, kDt, 0, 0, true);
   EXPECT_EQ(capped->GetNumParticles(), 20);
+}
+
+// A burst of a billion froze the frame for minutes, and a rate past INT_MAX a frame was no
+// number of particles at all: both are refused when read, and emission stops at the room
+// left under the maximum.
+TEST_F(PyroFixture, HugeBurstsAndRatesAreRefusedAndEmissionStopsAtTheMaximum) {
+  PyroEmitterDesc d;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(ParsePyro("pyro 1\nburst 1111111113\nrate 1e30\nrate inf\nburst 20001\n", &d, &problems));
+  EXPECT_EQ(problems.size(), 4u);
+  EXPECT_EQ(d.burst, 0);
+  EXPECT_EQ(d.rate, 0.0f);
+  ASSERT_TRUE(ParsePyro("pyro 1\nburst 20000\nrate 100000\n", &d, &problems));
+  EXPECT_EQ(d.burst, kPyroMaxParticles);
+  EXPECT_EQ(d.rate, kPyroMaxRate);
+
+  for (const char* burst : {"burst 20000\n", ""}) {
+    SCOPED_TRACE(burst);
+    IPyroEmitter* e = Make(std::string("pyro 1\n") + burst + "rate 100000\nloop\nmax 30\nlife 10\n");
+    ASSERT_NE(e, nullptr);
+    Frame(e, kDt, 0, 0, true);
+    EXPECT_EQ(e->GetNumParticles(), 30);
+    // A long stall owes a billion particles: none has room, so the frame must not try each.
+    const auto start = std::chrono::steady_clock::now();
+    e->Prepare(10000, 10000, 0, 0, 1, true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(e->GetNumParticles(), 30);
+  }
 }
 
 TEST_F(PyroFixture, ZeroOrNegativeTimeMovesNothing) {
@@ -303,8 +340,30 @@ TEST_F(PyroFixture, TexturesAreSharedAndAMissingOneFallsBackToTheSprite) {
   EXPECT_EQ(device.LiveTextures(), 0);
 }
 
+TEST_F(PyroFixture, NoQuadsAreBuiltWhileNothingCanBeDrawn) {
+  IPyroEmitter* e = Make("pyro 1\nsprite dot\nburst 5\nlife 5\n");
+  ASSERT_NE(e, nullptr);
+  Frame(e, kDt, 100, 100, true);
+  ASSERT_EQ(e->GetNumParticles(), 5);
+  device.drawing = false;
+  EXPECT_EQ(QuadsOf(e), 0);
+  EXPECT_EQ(e->GetNumParticles(), 5);  // the particles live on
+  device.drawing = true;
+  EXPECT_EQ(QuadsOf(e), 5);
+}
+
 // The engine's own adaptor: particles reach the screen through Gfx_RenderQuad.
+
 class PyroOnEngine : public HeadlessEngine {};
+
+TEST_F(PyroOnEngine, TheAdaptorDrawsOnlyInsideAScene) {
+  CGraphics_HGE adaptor(hge);
+  EXPECT_FALSE(adaptor.CanDraw());
+  ASSERT_TRUE(hge->Gfx_BeginScene());
+  EXPECT_TRUE(adaptor.CanDraw());
+  hge->Gfx_EndScene();
+  EXPECT_FALSE(adaptor.CanDraw());
+}
 
 TEST_F(PyroOnEngine, ASpriteParticleIsDrawnOnTheScreen) {
   std::filesystem::path dir = MakeTempDir("pyro-engine");

@@ -73,6 +73,22 @@ TEST_F(UserFiles, UserFolderLivesUnderXdgDataHomeWithItsSaveFolder) {
   EXPECT_EQ(SettingsPath(), folder + "/nest_wick.ini");
 }
 
+TEST(UserFolder, StartUpRemovesTheTemporariesOfKilledSavesAndNothingElse) {
+  TempUserFolder temp;
+  const fs::path user = UserFolderPath();
+  fs::create_directories(user / "Save" / "kept.tmp");  // a folder is no temporary
+  WriteFile(user / "nest_wick.ini.tmp", "half");
+  WriteFile(user / "Save" / "Ann.usr.tmp", "half");
+  WriteFile(user / "Save" / "Ann.usr", "whole");
+  WriteFile(user / "Save" / "Ann.sav", "whole");
+  BuildUserFolder();
+  EXPECT_FALSE(fs::exists(user / "nest_wick.ini.tmp"));
+  EXPECT_FALSE(fs::exists(user / "Save" / "Ann.usr.tmp"));
+  EXPECT_TRUE(fs::is_directory(user / "Save" / "kept.tmp"));
+  EXPECT_EQ(ReadFile(user / "Save" / "Ann.usr"), "whole");
+  EXPECT_EQ(ReadFile(user / "Save" / "Ann.sav"), "whole");
+}
+
 TEST(UserFolder, FallsBackToTheHomeDataFolderWhenXdgIsUnsetEmptyOrRelative) {
   TempUserFolder temp;
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
@@ -395,6 +411,38 @@ TEST(UserProfile, WinningBanksTheLevelsBirdsAndLosingTakesTheLevelsScoreOut) {
   EXPECT_EQ(reset.level, 1);
   EXPECT_EQ(reset.totalScore, 0);
   EXPECT_EQ(reset.bonusIntroduced[6], 0);
+}
+
+// Counters near INT_MAX (or below 0) in a doctored file: clamped on load, and the first
+// booking of a level saturates instead of overflowing.
+TEST(UserProfile, DoctoredCountersAreClampedOnLoadAndSaturateWhenBooked) {
+  const int32_t max = K_UserProfile::kMaxCount;
+  std::string bytes = NameField("Max") + I32(std::numeric_limits<int32_t>::max());
+  for (int i = 0; i < 9; ++i) bytes += I32(i % 2 ? std::numeric_limits<int32_t>::max() - 1 : -7);
+  for (int i = 0; i < 9; ++i) bytes += I32(std::numeric_limits<int32_t>::max());
+  bytes += I32(std::numeric_limits<int32_t>::max()) + I32(std::numeric_limits<int32_t>::min()) +
+           I32(0) + I32(0) + I32(std::numeric_limits<int32_t>::min());
+  bytes.resize(212, '\0');
+  K_UserProfile p;
+  p.FromBytes(reinterpret_cast<const uint8_t*>(bytes.data()));
+  EXPECT_EQ(p.level, K_UserProfile::kMaxLevel);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(p.bankedBirds[i], i % 2 ? max : 0) << i;
+    EXPECT_EQ(p.levelBirds[i], max) << i;
+  }
+  EXPECT_EQ(p.levelScore, max);
+  EXPECT_EQ(p.totalScore, 0);
+  EXPECT_EQ(p.levelCombos, 0);
+
+  K_UserProfile lost = p;
+  lost.OnLevelLost();  // the whole level score out of an empty total
+  EXPECT_EQ(lost.totalScore, 0);
+  p.OnLevelWon();      // a full level's birds onto full banks
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(p.bankedBirds[i], max) << i;
+
+  EXPECT_EQ(AddCount(max - 1, std::numeric_limits<int32_t>::max()), max);
+  EXPECT_EQ(AddCount(5, -int64_t{std::numeric_limits<int32_t>::max()} * 10), 0);
+  EXPECT_EQ(AddCount(5, 7), 12);
 }
 
 class SettingsWithEngine : public HeadlessEngine {};

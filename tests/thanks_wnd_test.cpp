@@ -30,9 +30,11 @@ class ThanksWndTest : public HeadlessEngine {
     g_hge = hge;
     g_resources = new K_ResourceManager(hge);
     folder = MakeTempDir("thanks_sounds");
-    for (int id = SND_BUILDING; id <= SND_FIREWORK4; ++id)
-      g_resources->LoadSound(id,
-                             WriteWav(folder, "s" + std::to_string(id) + ".wav", 0.05f).c_str());
+    for (int id = SND_BUILDING; id <= SND_FIREWORK4; ++id) {
+      std::string name = "s";  // appended: "s" + text trips GCC 12's false overlap warning at -O3
+      name += std::to_string(id) + ".wav";
+      g_resources->LoadSound(id, WriteWav(folder, name, 0.05f).c_str());
+    }
     g_profileRecord = K_UserProfile();
     g_profile = &g_profileRecord;
     manager.SetRouter(RouteMessage);

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
-#include "engine/k_resource_manager.h"
-#include "engine/k_resource_table.h"
+#include "engine/k_resource_ids.h"
 #include "engine/k_user_profile.h"
-#include "game/k_object_pools.h"
+#include "support/baked_art.h"
 #include "support/screenshot.h"
-#include "support/test_env.h"
 #include "town/k_builder_flock.h"
 #include "town/k_town.h"
 
@@ -30,18 +27,12 @@ bool TownFrame() {
   return false;
 }
 
-class BakedTownTest : public HeadlessEngine {
+class BakedTownTest : public BakedArtTest {
  protected:
   void SetUp() override {
-    HeadlessEngine::SetUp();
+    BakedArtTest::SetUp();
     if (!std::filesystem::exists("source/maps/nw.kelptwn")) GTEST_SKIP() << "no baked town map";
-    g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    LoadLoadingScreenTextures(*g_resources);
-    LoadGameTextures(*g_resources);
-    if (g_resources->GetTexture(TEX_BACK) == 0) GTEST_SKIP() << "no baked art in source/";
-    LoadParticles();
-    if (g_animations.empty()) AddSharedAnimations();
+    if (!LoadBakedArt(TEX_BACK)) GTEST_SKIP() << "no baked art in source/";
     g_profile = &profile;
     GetTown()->LoadMap("source/maps/nw.kelptwn");
     hge->System_SetState(HGE_FRAMEFUNC, &TownFrame);
@@ -50,20 +41,12 @@ class BakedTownTest : public HeadlessEngine {
   void TearDown() override {
     ReleaseTown();
     g_profile = nullptr;
-    FreeObjectPools();
-    if (g_resources != nullptr) {
-      ReleaseParticles();
-      delete g_resources;
-      g_resources = nullptr;
-    }
-    g_hge = nullptr;
-    HeadlessEngine::TearDown();
+    BakedArtTest::TearDown();
   }
   void ShowTown(int bought) {
     profile.upgradesBought = bought;
     g_town->SetUpgradeCount(bought);
   }
-  void Frames(int n) { ASSERT_TRUE(hge->System_RunFrames(n)); }
   std::vector<DWORD> Screen() {
     std::vector<DWORD> pixels(800 * 600);
     EXPECT_TRUE(hge->Gfx_ReadScreen(pixels.data(), 800, 600));

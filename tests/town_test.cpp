@@ -13,6 +13,7 @@
 #include "engine/k_resource_manager.h"
 #include "engine/k_user_profile.h"
 #include "game/k_object_pools.h"
+#include "support/engine_globals.h"
 #include "support/test_env.h"
 #include "support/town_map_bytes.h"
 #include "town/k_builder_flock.h"
@@ -38,13 +39,10 @@ TownRecordFields Building(int id, int group, double height = 100) {
   return {double(id), -1, 3, double(group), 1, 1, 100, height, 0, 1, 50.0 * id, 300};
 }
 
-class TownTest : public HeadlessEngine {
+class TownTest : public EngineGlobalsTest {
  protected:
   void SetUp() override {
-    HeadlessEngine::SetUp();
-    g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    LoadParticles();
+    EngineGlobalsTest::SetUp();
     if (g_animations.empty()) AddSharedAnimations();
     g_profile = &profile;
     hge->System_SetState(HGE_FRAMEFUNC, &TownFrame);
@@ -53,12 +51,7 @@ class TownTest : public HeadlessEngine {
   void TearDown() override {
     ReleaseTown();
     g_profile = nullptr;
-    FreeObjectPools();
-    ReleaseParticles();
-    delete g_resources;
-    g_resources = nullptr;
-    g_hge = nullptr;
-    HeadlessEngine::TearDown();
+    EngineGlobalsTest::TearDown();
   }
   void Load(const std::vector<TownRecordFields>& records) {
     const std::string bytes = TownMapBytes(records);

@@ -4,69 +4,18 @@
 // flying off with its gem). NESTWICK_LEVEL=<n> picks another multiple of 15 than 15.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "engine/k_effect_table.h"
-#include "engine/k_engine.h"
-#include "engine/k_resource_manager.h"
-#include "engine/k_resource_table.h"
 #include "game/k_chain_bird.h"
 #include "game/k_launcher.h"
 #include "game/k_mini_game.h"
-#include "game/k_object_pools.h"
+#include "support/baked_play.h"
 #include "support/screenshot.h"
-#include "support/test_env.h"
 
 namespace {
 
-K_MiniGame* g_shownGame = nullptr;
-
-bool GameFrame() {
-  if (g_hge->Gfx_BeginScene()) {
-    g_hge->Gfx_Clear(0);
-    if (g_shownGame != nullptr) g_shownGame->RunFrame();
-    g_hge->Gfx_EndScene();
-  }
-  return false;
-}
-
-class BakedVariantTest : public HeadlessEngine {
- protected:
-  void SetUp() override {
-    HeadlessEngine::SetUp();
-    const char* level = std::getenv("NESTWICK_LEVEL");
-    levelPath = std::string("source/maps/level") + (level != nullptr ? level : "15") + ".kelplvl";
-    if (!std::filesystem::exists(levelPath)) GTEST_SKIP() << "no baked " << levelPath;
-    g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    LoadLoadingScreenTextures(*g_resources);
-    LoadGameTextures(*g_resources);
-    if (g_resources->GetTexture(TEX_OBJ_1) == 0) GTEST_SKIP() << "no baked art in source/";
-    LoadParticles();
-    if (g_animations.empty()) AddSharedAnimations();
-    game = new K_MiniGame();
-    g_shownGame = game;
-    hge->System_SetState(HGE_FRAMEFUNC, &GameFrame);
-  }
-  void TearDown() override {
-    g_shownGame = nullptr;
-    delete game;
-    FreeObjectPools();
-    if (g_resources != nullptr) {
-      ReleaseParticles();
-      delete g_resources;
-      g_resources = nullptr;
-    }
-    g_hge = nullptr;
-    HeadlessEngine::TearDown();
-  }
-  void Frames(int n) { ASSERT_TRUE(hge->System_RunFrames(n)); }
-
-  std::string levelPath;
-  K_MiniGame* game = nullptr;
-};
+using BakedVariantTest = BakedPlayTest<K_MiniGame, 15>;
 
 TEST_F(BakedVariantTest, MidPlayScreenshot) {
   game->LoadLevel(levelPath.c_str());

@@ -1,5 +1,8 @@
 #include "app/game_events.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/app_globals.h"
 #include "app/level_picker.h"
 #include "engine/k_app_lock.h"
@@ -39,14 +42,16 @@ void RefreshTown() {
 void BookProgress(const K_GameEvent& e) {
   K_UserProfile& p = g_profileRecord;
   const int i = e.counterIndex;
+  // Saturated: a doctored profile or event must not overflow a counter.
   if (i == kCoins) {
-    p.levelScore += e.count;
-    p.totalScore += e.count;
+    p.levelScore = AddCount(p.levelScore, e.count);
+    p.totalScore = AddCount(p.totalScore, e.count);
   } else if (i >= 0 && i <= kGems) {
-    p.levelBirds[i] += e.count;
-    p.levelScore += e.count * 10 * e.multiplier;
-    p.totalScore += e.count * 10 * e.multiplier;
-    if (e.multiplier > 1 && i != kGems) p.levelCombos += 1;
+    const int64_t points = int64_t{e.count} * 10 * e.multiplier;
+    p.levelBirds[i] = AddCount(p.levelBirds[i], e.count);
+    p.levelScore = AddCount(p.levelScore, points);
+    p.totalScore = AddCount(p.totalScore, points);
+    if (e.multiplier > 1 && i != kGems) p.levelCombos = AddCount(p.levelCombos, 1);
     g_statColourCounts[i] = p.levelBirds[i];
   }
   // Other indices (a run of bomb birds) have no counter; the totals below still refresh.
@@ -65,7 +70,7 @@ void HandleGameEvent(const K_GameEvent& e) {
     case MSG_LEVEL_COMPLETE:
       if (g_musicFader) g_musicFader->FadeOut(kMusicGame);
       g_levelPicker.Draw();  // a new replayed level for the next start past the last level
-      g_profileRecord.level += 1;
+      g_profileRecord.level = std::min(g_profileRecord.level + 1, K_UserProfile::kMaxLevel);
       if (g_windowManager)
         if (K_IWindow* face = g_windowManager->GetWindow(WND_GAME_FACE)) face->Hide();
       if (g_game) g_game->SetPaused(true);

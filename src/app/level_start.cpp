@@ -1,5 +1,6 @@
 #include "app/level_start.h"
 
+#include <memory>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "engine/k_window_ops.h"
 #include "game/k_game.h"
 #include "game/k_mini_game.h"
+#include "screens/k_tutorial_wnd.h"
 
 K_Game* g_mainGame = nullptr;
 K_IGame* g_miniGame = nullptr;
@@ -130,6 +132,8 @@ void StartLevel() {
   if (!g_mainGame) {
     g_mainGame = new K_Game();
     g_mainGame->SetEventCallback(OnGameEvent);
+    // The tutorial bird that speaks for the lessons.
+    g_mainGame->spotlight.SetBird(std::make_unique<K_TutorialWnd>());
   }
   if (!g_miniGame) {
     g_miniGame = new K_MiniGame();

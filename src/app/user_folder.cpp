@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/k_atomic_file.h"
+
 namespace fs = std::filesystem;
 
 std::string ApplicationDataFolder() {
@@ -20,5 +22,8 @@ std::string BuildUserFolder() {
   const std::string folder = UserFolderPath();
   std::error_code ignored;  // a folder that cannot be made only means nothing is written
   fs::create_directories(folder + "/Save", ignored);
+  // A save killed half-way leaves its temporary beside the file it was replacing.
+  RemoveStaleTemporaries(folder);
+  RemoveStaleTemporaries(folder + "/Save");
   return folder;
 }

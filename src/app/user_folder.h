@@ -8,5 +8,6 @@
 std::string ApplicationDataFolder();
 // The per-user folder's path, without creating anything.
 std::string UserFolderPath();
-// Creates Ambervale, Nestwick and Save where missing and returns the per-user folder.
+// Creates Ambervale, Nestwick and Save where missing, removes the temporaries a killed save
+// left in them, and returns the per-user folder.
 std::string BuildUserFolder();

@@ -52,7 +52,9 @@ void K_Button::ReplaceImage(K_Object*& slot, K_Object* image) {
   if (slot == image) return;
   K_Object* old = slot;
   slot = image;
-  if (currentImage == old) currentImage = image;
+  // The new image is shown only in place of the one it replaces; a button without a current
+  // image stays without one until its normal image comes.
+  if (old != nullptr && currentImage == old) currentImage = image;
   if (old && old != hoverImage && old != normalImage && old != pressedImage && !KeepsImage(old))
     delete old;
 }

@@ -136,8 +136,11 @@ void K_Counter::RenderHaveNeed() {
   const std::string have = std::to_string(-value);
   Print(tx, ty, fontScale, kShortColour, have);
   const float w = font ? font->GetStringWidth(have.c_str()) * scale : 0.0f;
-  Print(tx + w, ty, fontScale, kNeedColour, "/" + std::to_string(need));
-  workText = have + "/" + std::to_string(need);
+  // Appended, not "/" + text: that form trips GCC 12's false overlap warning at -O3.
+  std::string slashNeed = "/";
+  slashNeed += std::to_string(need);
+  Print(tx + w, ty, fontScale, kNeedColour, slashNeed);
+  workText = have + slashNeed;
 }
 
 float K_Counter::GetWidth() {

@@ -36,9 +36,8 @@ void K_Object::RebuildQuad() {
   const float h = height * scaleY;
   const float cx[4] = {0, w, w, 0};
   const float cy[4] = {0, 0, h, h};
-  const float theta = rotation * kDegToRad;
-  const float c = std::cos(theta);
-  const float s = std::sin(theta);
+  const float c = rotationCos;
+  const float s = rotationSin;
   for (int i = 0; i < 4; ++i) {
     quad.v[i].x = cx[i] * c - cy[i] * s + x;
     quad.v[i].y = cx[i] * s + cy[i] * c + y;
@@ -46,26 +45,35 @@ void K_Object::RebuildQuad() {
   }
 }
 
+// Owners set the same geometry every frame (level decorations follow zoom and camera): the
+// quad is rebuilt only when a value changes.
 void K_Object::SetPosition(float nx, float ny) {
+  if (nx == x && ny == y) return;
   x = nx;
   y = ny;
   RebuildQuad();
 }
 
 void K_Object::SetSize(float w, float h) {
+  if (w == width && h == height) return;
   width = w;
   height = h;
   RebuildQuad();
 }
 
 void K_Object::SetScale(float sx, float sy) {
+  if (sx == scaleX && sy == scaleY) return;
   scaleX = sx;
   scaleY = sy;
   RebuildQuad();
 }
 
 void K_Object::SetRotation(float degrees) {
+  if (degrees == rotation) return;
   rotation = degrees;
+  const float theta = rotation * kDegToRad;
+  rotationCos = std::cos(theta);
+  rotationSin = std::sin(theta);
   RebuildQuad();
 }
 

@@ -75,6 +75,7 @@ class K_Object {
   float width, height;
   float scaleX = 1, scaleY = 1;
   float rotation = 0;
+  float rotationCos = 1, rotationSin = 0;  // of rotation, kept: it rarely changes
   int textureId = 0;
   int textureWidth = 0, textureHeight = 0;
   float rectW = 0, rectH = 0, rectX = 0, rectY = 0;

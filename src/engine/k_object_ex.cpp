@@ -115,6 +115,7 @@ void K_ObjectEx::SetFrame(int n) {
   if (n < animation.firstFrame) n = animation.firstFrame;
   frame = n;
   ShowCell(frame);
+  shownFrame = frame;  // the cell on the sprite is this frame's now
 }
 
 void K_ObjectEx::SetAnimation(const K_AnimationDesc& desc) {

@@ -8,6 +8,7 @@
 #include "engine/k_packed_texture.h"
 #include "engine/k_utils.h"
 #include "platform/hge_font.h"
+#include "platform/hge_image.h"
 
 K_ResourceManager* g_resources = nullptr;
 
@@ -72,7 +73,10 @@ void K_ResourceManager::LoadPackedTexture(int id, const char* path, bool load) {
     LogFailure("Short packed texture", path);
     return;
   }
-  HTEXTURE tex = hge_->Texture_Load(data, static_cast<DWORD>(reader.GetSize()), false);
+  // Decoded as what its name says (a packed texture is a PNG, a ".jpg" a JPEG), never as
+  // whatever the bytes look like.
+  HTEXTURE tex = hge_->Texture_Load(data, static_cast<DWORD>(reader.GetSize()), false,
+                                    ImageFormatOfPath(path));
   if (tex == 0) LogFailure("Unreadable texture", path);
 
   std::lock_guard<std::mutex> lock(mutex_);

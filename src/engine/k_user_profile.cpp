@@ -12,7 +12,13 @@ K_UserProfile* g_profile = nullptr;
 
 namespace {
 float NumberOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
+int32_t Count(int32_t value) { return std::clamp(value, 0, K_UserProfile::kMaxCount); }
 }  // namespace
+
+int32_t AddCount(int32_t value, int64_t amount) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{value} + amount, 0, K_UserProfile::kMaxCount));
+}
 
 void K_UserProfile::Reset() {
   K_UserProfile fresh;
@@ -27,7 +33,7 @@ void K_UserProfile::SetName(const char* newName) {
 
 void K_UserProfile::OnLevelWon() {
   for (int i = 0; i < kCounters; ++i) {
-    bankedBirds[i] += levelBirds[i];
+    bankedBirds[i] = AddCount(bankedBirds[i], levelBirds[i]);
     levelBirds[i] = 0;
   }
   levelCombos = 0;
@@ -38,7 +44,7 @@ void K_UserProfile::OnLevelWon() {
 void K_UserProfile::OnLevelLost() {
   for (int i = 0; i < kCounters; ++i) levelBirds[i] = 0;
   levelCombos = 0;
-  totalScore -= levelScore;
+  totalScore = AddCount(totalScore, -int64_t{levelScore});
   levelScore = 0;
   levelPlayTime = 0.0f;
 }
@@ -67,15 +73,15 @@ void K_UserProfile::ToBytes(uint8_t out[kFileSize]) const {
 
 void K_UserProfile::FromBytes(const uint8_t in[kFileSize]) {
   CopyNameField(name, in, 16);
-  level = std::max(1, GetI32(in + 16));
+  level = std::clamp(GetI32(in + 16), 1, kMaxLevel);
   for (int i = 0; i < kCounters; ++i) {
-    bankedBirds[i] = GetI32(in + 20 + 4 * i);
-    levelBirds[i] = GetI32(in + 56 + 4 * i);
+    bankedBirds[i] = Count(GetI32(in + 20 + 4 * i));
+    levelBirds[i] = Count(GetI32(in + 56 + 4 * i));
   }
-  levelScore = GetI32(in + 92);
-  totalScore = GetI32(in + 96);
+  levelScore = Count(GetI32(in + 92));
+  totalScore = Count(GetI32(in + 96));
   upgradesBought = std::clamp(GetI32(in + 100), 0, kUpgradeCount);
-  levelCombos = GetI32(in + 108);
+  levelCombos = Count(GetI32(in + 108));
   levelPlayTime = NumberOrZero(GetF32(in + 112));
   continueSaved = in[116];
   introSeen = in[117];

@@ -25,6 +25,11 @@ struct K_UserProfile {
   uint8_t bonusIntroduced[7] = {};
   float randomLevel = 0.0f;
 
+  // Bounds of every counter, score and the level number: far beyond any play, and far enough
+  // under INT_MAX that no booking of one event can overflow.
+  static constexpr int32_t kMaxCount = 1000000000;
+  static constexpr int32_t kMaxLevel = 1000000;
+
   K_UserProfile() = default;
   // Back to a fresh player's values; the name stays.
   void Reset();
@@ -39,9 +44,12 @@ struct K_UserProfile {
 
   void ToBytes(uint8_t out[kFileSize]) const;
   // Reads every field; values used as counts or indices are clamped (upgradesBought 0..35,
-  // level at least 1), floats that are not numbers become 0, and the name is bounded.
+  // level 1..kMaxLevel, counters and scores 0..kMaxCount), floats that are not numbers become 0, and the name is bounded.
   void FromBytes(const uint8_t in[kFileSize]);
 };
+
+// value + amount held within 0..K_UserProfile::kMaxCount: how every counter is booked.
+int32_t AddCount(int32_t value, int64_t amount);
 
 extern K_UserProfile g_profileRecord;  // the current player's record
 extern K_UserProfile* g_profile;       // the record saved or loaded last; none before

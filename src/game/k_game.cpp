@@ -134,6 +134,8 @@ void K_Game::ResetForLevelLoad() {
   bonusEveryN = 0;
   eggEveryN = 0;
   eggRunLength = 0;
+  // Only a level that schedules eggs opens the egg lesson, not the one played before it.
+  EnableEggLesson(false);
   chainedRunLength = 0;
   chainedEveryN = 0;
   gemEggsPerPeriod = 0;
@@ -271,6 +273,7 @@ void K_Game::ReleaseAllBirds(std::list<K_ChainBird*>& birds) {
 
 void K_Game::ClearLevel() {
   ClearDecorations();
+  runningIntoCage = false;
   g_statPlayTime = 0;
   g_snapshotRequested = false;
   g_snapshotTaken = false;

@@ -9,13 +9,15 @@
 
 #include <cstddef>
 #include <list>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/k_int_grid.h"
 #include "engine/k_point.h"
 #include "game/k_big_bird.h"
 #include "game/k_igame.h"
+#include "game/k_tutorial_checks.h"
+#include "game/k_tutorial_spotlight.h"
 
 class K_BezierPath;
 class K_BonusIcon;
@@ -125,7 +127,7 @@ class K_Game : public K_IGame {
 
   // --- the chain and the rules that act on it (chain movement, impact and matching, bonuses,
   // eggs, coins and gems, lessons). The frame calls these; the bodies that still wait for their
-  // rules are marked so in k_game_rules_pending.cpp. ---
+  // rules are in files named after them. ---
   void UpdateChain(bool tick, float dt);
   // The bird's point on the path at its path position, its facing and its on-path flag.
   void PlaceOnPath(K_ChainBird* bird, K_Point& out);
@@ -167,9 +169,23 @@ class K_Game : public K_IGame {
   // The animation a chain bird shows next: its walk, its rest and its idle fidgets.
   void PickIdleAnimation(K_ChainBird* bird);
   void CollectCoin(float x, float y);
+  // --- the tutorial lessons ---
+  // An open lesson swallows the press (the chain lessons until the head stands still, the
+  // gem lesson while anything falls).
   bool LessonBlocksClick();
+  // A lesson moves the launcher itself; mouse moves are ignored.
   bool LessonSteersLauncher();
+  // Sends the launcher under the bird or item of the steering lessons and writes
+  // g_tutorialFocus.
   void SteerByLessons();
+  // A pending lesson keeps the standing chain where it is.
+  bool LessonHoldsChain() const;
+  // The first birds of a lesson level: the launcher's colour, then the lesson egg.
+  void ApplyLessonBirds(K_ChainBird* bird);
+  // At the end of the entry run: the waiting chain lessons brake the chain and show.
+  bool StopEntryRunForLessons();
+  // The first shot that reaches the chain ends the chain lessons.
+  void MarkShotLessons();
   void UpdateBigBird(float rawDt);
   void PhotoCardSkipHold();
   void PhotoCardStart(int kind);
@@ -179,7 +195,8 @@ class K_Game : public K_IGame {
   void HideSpotlight();
   void EnableEggLesson(bool enabled);
   bool IsEggLessonEnabled() const;
-  // Opens lesson 0 (the chain), 1 (the eggs) or 2 (the gems) with its spotlight.
+  // Opens lesson 0 (the chain), 1 (the eggs) or 2 (the gems) with its spotlight; nothing for
+  // a lesson the player has done, or while a lesson is shown.
   void ShowLesson(int lesson);
   // After a restore: a standing head reopens the pending chain lesson, falling items the gem
   // lesson, each only while the player has not done it.
@@ -241,6 +258,7 @@ class K_Game : public K_IGame {
   int combo = 0;
   int sameColourRunLeft = 0;
   bool notInPlay = false;
+  bool runningIntoCage = false;  // the head has reached the cage: the rest follow, whatever else happens
   bool zoomInPhase = false;
   bool outroDone = false;
   K_IntGrid cellGrid;  // [x / 20][y / 20]: 0 open, 2 blocked, 3 hidden
@@ -261,13 +279,19 @@ class K_Game : public K_IGame {
   // Where the zoom towards the shot looks (fractions of the field); kept from shot to shot.
   float focusFractionX = 0.5f, focusFractionY = 1.0f;
   float lastReverseSoundTime = -1;  // for the chain rules' walking-back sound
-  std::multimap<float, K_ChainBird*> visibleBirds;  // drawn in increasing logical y
+  // Drawn in increasing logical y (birds of equal y in the order they were found); reused
+  // from frame to frame and sorted just before drawing.
+  std::vector<std::pair<float, K_ChainBird*>> visibleBirds;
   std::vector<K_ChainBird*> badgedBirds;  // their shrinking bonus symbols go over all birds
   // Landed birds whose run could not be resolved in their own frame (the shot hit in the
   // same frame, or another landing came first): resolved in the next.
   std::vector<K_ChainBird*> unresolvedMatches;
   int bigBirdMood = 0;  // 0 calm, 1 uneasy (the head near the cage), 2 afraid
   K_BigBird bigBird;    // beside the cage; takes the mood the chain left each frame
+  K_TutorialCheck1 lesson1{&chain};
+  K_TutorialCheck2 lesson2{&chain};
+  K_TutorialCheck3 lesson3{&fallingItems, &chain};
+  K_TutorialSpotlight spotlight;
 
  private:
   // What the chain update found in one frame, by bird rather than by index, so that birds

@@ -3,6 +3,7 @@
 // wait in the pending list, the shot is found to meet the chain; then the chain is drawn
 // lower birds over higher ones, the contact and the match of the frame are acted on, a new
 // bird may enter and, once the level is won, the launcher leaves the field.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -65,6 +66,12 @@ void K_Game::MoveChainBird(size_t i, float dt, float baseSpeed) {
   K_ChainBird* bird = chain[i];
   const bool isTail = i + 1 == chain.size();
   const int tailIndex = static_cast<int>(chain.size()) - 1;
+  // A bonus or a lesson that stopped the chain meanwhile does not stop a lost level's rush:
+  // standing birds before the cage would never end it.
+  if (runningIntoCage && bird->state != kIntoCage) {
+    bird->state = kIntoCage;
+    bird->direction = 1;
+  }
   switch (bird->state) {
     case kWalking:
       if (bird->direction < 0) {
@@ -98,7 +105,7 @@ void K_Game::MoveChainBird(size_t i, float dt, float baseSpeed) {
       }
       break;
     case kStanding:
-      // The tutorial lessons hold the chain here while they wait; they come with the lessons.
+      if (LessonHoldsChain()) break;  // the chain waits for the player to do the lesson
       bird->direction = 0;
       if (bird->timer > 8) bird->timer = 2;
       bird->timer -= dt;
@@ -138,9 +145,11 @@ void K_Game::MoveChainBird(size_t i, float dt, float baseSpeed) {
     case kEntryRun:
       bird->pathPosition += bird->speed * dt * static_cast<float>(bird->direction);
       if (isTail && chain.front()->pathPosition >= static_cast<float>(pathPoints->GetCount() / 10)) {
-        // The entry run is over (a waiting lesson would brake it instead; lessons come later).
-        for (K_ChainBird* b : chain) {
-          if (b->state == kEntryRun) b->state = kWalking;
+        // The entry run is over; a waiting lesson brakes the chain instead.
+        if (!StopEntryRunForLessons()) {
+          for (K_ChainBird* b : chain) {
+            if (b->state == kEntryRun) b->state = kWalking;
+          }
         }
       }
       break;
@@ -233,7 +242,8 @@ void K_Game::ApplyNeighbourRules(size_t i, ChainFrame& frame) {
 bool K_Game::RunIntoCage(size_t i) {
   K_ChainBird* head = chain[i];
   if (i != 0 || head->pathPosition < static_cast<float>(pathPoints->GetCount())) return false;
-  if (head->state != kIntoCage) {
+  if (!runningIntoCage) {
+    runningIntoCage = true;
     PlaySound(SND_BIRDS_WALK_IN_CAGE);
     if (g_resources != nullptr) g_resources->StopMusic(kGameMusic);
     // Every bird runs forwards into the cage, also one that was walking back.
@@ -301,6 +311,8 @@ bool K_Game::CheckShotContact(size_t i, int cell, ChainFrame& frame) {
 void K_Game::DrawChainBirds(float dt) {
   const float t = EngineTime();
   const float sparkDt = paused ? 0 : dt;
+  std::stable_sort(visibleBirds.begin(), visibleBirds.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [y, bird] : visibleBirds) {
     const int kindBefore = bird->GetKind();
     bird->Render();
@@ -464,7 +476,7 @@ void K_Game::UpdateChain(bool tick, float dt) {
     bird->ScreenX() = bird->x * zoom + cameraX;
     bird->ScreenY() = bird->y * zoom + cameraY;
     if (cell != kHiddenCell && bird->visible) {
-      visibleBirds.emplace(bird->y, bird);
+      visibleBirds.emplace_back(bird->y, bird);
     } else {
       bird->visible = false;
     }

@@ -21,8 +21,7 @@ constexpr int kAnimLanding = 10;
 }  // namespace
 
 void K_Game::OnShotHit(int index) {
-  // The first shot that reaches the chain ends the launcher lessons; they come with the
-  // lessons themselves.
+  MarkShotLessons();
   if (index < 0 || index >= static_cast<int>(chain.size()) || shot == nullptr) return;
   combo = 0;
   if (shot->GetKind() == BIRD_BOMB) {

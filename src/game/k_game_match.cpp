@@ -174,7 +174,7 @@ bool K_Game::RemoveColourRun(int first, int last) {
 
   ++combo;
   // Each combo match counts here and once more in the progress handler.
-  if (combo > 1 && g_profile != nullptr) ++g_profile->levelCombos;
+  if (combo > 1 && g_profile != nullptr) g_profile->levelCombos = AddCount(g_profile->levelCombos, 1);
   const int firstKind = chain[static_cast<size_t>(first)]->GetKind();
   RaiseProgress(GoalProgress(), size, combo, firstKind - 1);
 
@@ -257,5 +257,5 @@ void K_Game::DropComboGem(float x, float y) {
   gem->timer = static_cast<float>(RandomInt(0, 1) * 2 - 1);
   gem->speed = -200;
   gem->flightSpeed = RandomInt(20, 100);
-  // The first combo gem opens the gem lesson; it comes with the lessons themselves.
+  ShowLesson(2);  // the first combo gem opens the gem lesson
 }

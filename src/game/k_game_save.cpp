@@ -28,38 +28,16 @@ void Log(const char* line) {
 }  // namespace
 
 bool K_Game::SaveGame() {
-  std::vector<K_SaveRecord> records;
-  // One record reused for the whole file: the trailer's unused fields keep the last bird's.
-  K_SaveRecord r;
-  r.Clear();
-  auto add = [&](int type, K_ChainBird* bird) {
-    r.type = type;
-    SaveBirdToRecord(r, *bird);
-    records.push_back(r);
-  };
-  for (K_ChainBird* bird : chain) add(SAVE_CHAIN_BIRD, bird);
-  for (K_ChainBird* bird : fallingItems) add(SAVE_FALLING_ITEM, bird);
-  for (K_ChainBird* bird : pendingList) add(SAVE_PENDING_BIRD, bird);
-  for (K_ChainBird* bird : dyingList) add(SAVE_DYING_BIRD, bird);
-  r.type = SAVE_TRAILER;
-  r.flightSpeed = birdsToCome;
-  r.bonus = launcher->GetLoadedColour();
-  r.direction = launcher->GetNextColour();
-  r.landing = launcher->IsAimBeamOn() ? 1 : 0;
-  r.pathPosition = launcher->GetBeamTime();
-  r.frame = shot != nullptr ? shot->GetKind() : -1;
-  r.x = shot != nullptr ? shot->x : 0;
-  r.y = shot != nullptr ? shot->y : 0;
-  r.strikeMark = 0;
-  r.state = notInPlay ? 1 : 0;
-  r.kind = shot != nullptr ? shot->GetAnimationId() : 0;
-  r.speed = shot != nullptr ? static_cast<float>(shot->flightSpeed) : 0;
-  records.push_back(r);
-  if (!WriteSaveFile(CurrentSavePath(), records)) {
-    Log("Could not write the saved game");
-    return false;
-  }
-  return true;
+  K_SaveWriter file;
+  file.AddBirds(SAVE_CHAIN_BIRD, chain);
+  file.AddBirds(SAVE_FALLING_ITEM, fallingItems);
+  file.AddBirds(SAVE_PENDING_BIRD, pendingList);
+  file.AddBirds(SAVE_DYING_BIRD, dyingList);
+  K_SaveRecord& trailer = file.StartTrailer(*launcher, shot);
+  trailer.flightSpeed = birdsToCome;
+  trailer.strikeMark = 0;
+  trailer.state = notInPlay ? 1 : 0;
+  return file.Write();
 }
 
 bool K_Game::LoadGame(const char* path) {

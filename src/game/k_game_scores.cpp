@@ -89,6 +89,9 @@ void K_Game::CollectCoin(float x, float y) {
 void K_Game::CollectGem(float x, float y) {
   RaiseProgress(GoalProgress(), 1, 10, kGemCounter);
   PlaySound(SND_GEM);
-  // A gem caught during the gem lesson ends it; that comes with the lessons themselves.
+  if (!lesson3.IsDone()) {
+    lesson3.SetDone();
+    CloseSpotlight();
+  }
   ShowText(0, 1, 100, x, y - 50);
 }

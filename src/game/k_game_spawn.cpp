@@ -122,8 +122,7 @@ void K_Game::SpawnBird() {
       --sameColourRunLeft;
     }
   }
-  // The tutorial lessons' own birds (the launcher's colour, the lesson egg) come with the
-  // lessons themselves.
+  ApplyLessonBirds(bird);
   chain.push_back(bird);
 }
 

@@ -1,5 +1,6 @@
 #include "game/k_level_data.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -47,6 +48,26 @@ bool AllFinite(const double* v, int n) {
   return true;
 }
 
+// Positions, scales and angles far beyond the field overflow to infinity in the path's
+// arithmetic even when they are finite floats; no level of ours comes near this bound.
+constexpr double kMaxPlacement = 1.0e6;
+
+bool AllPlaceable(const double* v, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (!(std::fabs(v[i]) <= kMaxPlacement)) return false;
+  }
+  return true;
+}
+
+// Narrowed first, then checked: 1e-50 passes "> 0" as a double but is 0 as a float.
+bool InRangeAsFloat(double v, float lo, float hi, float& out) {
+  if (!(std::fabs(v) <= FLT_MAX)) return false;
+  const float f = static_cast<float>(v);
+  if (!(f >= lo && f <= hi)) return false;
+  out = f;
+  return true;
+}
+
 bool IsBackground(int id) { return id >= 14 && id <= 22; }
 
 void Drop(K_LevelData& out, int type, const char* why) {
@@ -62,6 +83,10 @@ void HandleMain(int type, const double* f, K_LevelData& out) {
       break;
     }
     case LREC_DECORATION: {
+      if (!AllPlaceable(f + 2, 5)) {
+        Drop(out, type, "placement out of range");
+        break;
+      }
       K_LevelDecoration d;
       d.texture = ToInt(f[0]);
       d.tile = ToInt(f[1]);
@@ -76,6 +101,10 @@ void HandleMain(int type, const double* f, K_LevelData& out) {
       break;
     }
     case LREC_CAGE: {
+      if (!AllPlaceable(f + 1, 5)) {
+        Drop(out, type, "placement out of range");
+        break;
+      }
       K_LevelCage c;
       c.x = static_cast<float>(f[1]);
       c.y = static_cast<float>(f[2]);
@@ -86,6 +115,10 @@ void HandleMain(int type, const double* f, K_LevelData& out) {
       break;
     }
     case LREC_SEGMENT: {
+      if (!AllPlaceable(f, 8)) {
+        Drop(out, type, "placement out of range");
+        break;
+      }
       K_LevelSegment s;
       s.start = K_Point(static_cast<float>(f[0]), static_cast<float>(f[1]));
       s.end = K_Point(static_cast<float>(f[2]), static_cast<float>(f[3]));
@@ -94,10 +127,14 @@ void HandleMain(int type, const double* f, K_LevelData& out) {
       out.segments.push_back(s);
       break;
     }
-    case LREC_SPEED:
-      // A chain that stands or walks backwards could never reach the cage nor be cleared.
-      if (f[0] > 0.0) out.chainSpeed = static_cast<float>(f[0]); else Drop(out, type, "speed not above 0");
+    case LREC_SPEED: {
+      // A chain that stands, crawls or walks backwards could never reach the cage nor be
+      // cleared; one faster than this crosses the field in a moment.
+      float speed = 0.0f;
+      if (InRangeAsFloat(f[0], kMinChainSpeed, kMaxChainSpeed, speed)) out.chainSpeed = speed;
+      else Drop(out, type, "speed out of range");
       break;
+    }
     case LREC_COLOUR: {
       // 66 (the bomb bird) has no bird texture in this game, so only colours 1..8 play.
       const int c = ToInt(f[0]);
@@ -151,9 +188,12 @@ void HandleVariant(int type, const double* f, K_LevelData& out) {
     case LREC_CELL:
       HandleMain(type, f, out);
       break;
-    case LREC_TIME:
-      if (f[1] > 0.0) out.timeLimit = static_cast<float>(f[1]); else Drop(out, type, "no time");
+    case LREC_TIME: {
+      float minutes = 0.0f;
+      if (InRangeAsFloat(f[1], kMinTimeLimit, kMaxTimeLimit, minutes)) out.timeLimit = minutes;
+      else Drop(out, type, "time limit out of range");
       break;
+    }
     default:
       break;  // cage, goal, bonuses and schedules belong to the main mode
   }

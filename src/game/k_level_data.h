@@ -30,6 +30,13 @@ enum K_LevelRecord : int {
   LREC_UPGRADES = 14,
 };
 
+// The chain speeds (px/s) and variant time limits (minutes) a level file may set; a record
+// outside them is dropped.
+constexpr float kMinChainSpeed = 1.0f;
+constexpr float kMaxChainSpeed = 1000.0f;
+constexpr float kMinTimeLimit = 0.1f;
+constexpr float kMaxTimeLimit = 600.0f;
+
 // Fields each record type carries after its type value (both modes step over the same counts).
 int LevelRecordFieldCount(int type);
 

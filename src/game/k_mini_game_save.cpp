@@ -27,36 +27,13 @@ void Log(const char* line) {
 }  // namespace
 
 bool K_MiniGame::SaveGame() {
-  std::vector<K_SaveRecord> records;
-  // One record reused for the whole file: the trailer's unused fields keep the last bird's.
-  K_SaveRecord r;
-  r.Clear();
-  auto add = [&](int type, K_ChainBird* bird) {
-    r.type = type;
-    SaveBirdToRecord(r, *bird);
-    records.push_back(r);
-  };
-  for (auto& c : chains)
-    for (K_ChainBird* bird : c) add(SAVE_CHAIN_BIRD, bird);
-  for (K_ChainBird* gem : fallingGems) add(SAVE_FALLING_ITEM, gem);
-  for (K_ChainBird* bird : flyingBirds) add(SAVE_DYING_BIRD, bird);
-  r.type = SAVE_TRAILER;
-  r.timer = timeLeft;
-  r.bonus = launcher->GetLoadedColour();
-  r.direction = launcher->GetNextColour();
-  r.landing = launcher->IsAimBeamOn() ? 1 : 0;
-  r.pathPosition = launcher->GetBeamTime();
-  r.frame = shot != nullptr ? shot->GetKind() : -1;
-  r.x = shot != nullptr ? shot->x : 0;
-  r.y = shot != nullptr ? shot->y : 0;
-  r.kind = shot != nullptr ? shot->GetAnimationId() : 0;
-  r.speed = shot != nullptr ? static_cast<float>(shot->flightSpeed) : 0;
-  records.push_back(r);
-  if (!WriteSaveFile(CurrentSavePath(), records)) {
-    Log("Could not write the saved game");
-    return false;
-  }
-  return true;
+  K_SaveWriter file;
+  for (const auto& c : chains) file.AddBirds(SAVE_CHAIN_BIRD, c);
+  file.AddBirds(SAVE_FALLING_ITEM, fallingGems);
+  file.AddBirds(SAVE_DYING_BIRD, flyingBirds);
+  K_SaveRecord& trailer = file.StartTrailer(*launcher, shot);
+  trailer.timer = timeLeft;
+  return file.Write();
 }
 
 bool K_MiniGame::LoadGame(const char* path) {

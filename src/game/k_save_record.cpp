@@ -4,6 +4,7 @@
 
 #include "engine/k_atomic_file.h"
 #include "engine/k_byte_io.h"
+#include "engine/k_logger.h"
 #include "engine/k_memory_reader.h"
 #include "engine/k_profile_store.h"
 #include "engine/k_settings.h"
@@ -181,6 +182,36 @@ K_ChainBird* ShotFromTrailer(const K_SaveRecord& r) {
   if (const K_AnimationDesc* look = LookupAnimation(r.kind)) shot->SetAnimation(*look);
   shot->flightSpeed = static_cast<int>(r.speed);
   return shot;
+}
+
+void K_SaveWriter::AddBird(K_SaveRecordType type, K_ChainBird& bird) {
+  record_.type = type;
+  SaveBirdToRecord(record_, bird);
+  records_.push_back(record_);
+}
+
+K_SaveRecord& K_SaveWriter::StartTrailer(const K_Launcher& launcher, const K_ChainBird* shot) {
+  K_SaveRecord& r = record_;
+  r.type = SAVE_TRAILER;
+  r.bonus = launcher.GetLoadedColour();
+  r.direction = launcher.GetNextColour();
+  r.landing = launcher.IsAimBeamOn() ? 1 : 0;
+  r.pathPosition = launcher.GetBeamTime();
+  r.frame = shot != nullptr ? shot->GetKind() : -1;
+  r.x = shot != nullptr ? shot->x : 0;
+  r.y = shot != nullptr ? shot->y : 0;
+  r.kind = shot != nullptr ? shot->GetAnimationId() : 0;
+  r.speed = shot != nullptr ? static_cast<float>(shot->flightSpeed) : 0;
+  return r;
+}
+
+bool K_SaveWriter::Write() {
+  records_.push_back(record_);
+  if (!WriteSaveFile(CurrentSavePath(), records_)) {
+    if (g_logger != nullptr) g_logger->Write("Could not write the saved game");
+    return false;
+  }
+  return true;
 }
 
 bool ReadSaveFile(const char* path, std::vector<K_SaveRecord>& out) {

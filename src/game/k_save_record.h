@@ -71,6 +71,29 @@ void RestoreLauncher(const K_SaveRecord& trailer, K_Launcher& launcher);
 // previous y is its y.
 K_ChainBird* ShotFromTrailer(const K_SaveRecord& trailer);
 
+// Builds a saved game in file order: the birds, then the trailer. One record is reused for the
+// whole file, so the trailer's fields that the game does not set keep the last bird's values.
+class K_SaveWriter {
+ public:
+  K_SaveWriter() { record_.Clear(); }
+
+  void AddBird(K_SaveRecordType type, K_ChainBird& bird);
+  template <class Birds>
+  void AddBirds(K_SaveRecordType type, const Birds& birds) {
+    for (K_ChainBird* bird : birds) AddBird(type, *bird);
+  }
+  // The trailer with the launcher's colours and aim beam and the shot (kind -1 without one);
+  // the game sets its own values in it before Write.
+  K_SaveRecord& StartTrailer(const K_Launcher& launcher, const K_ChainBird* shot);
+  // Appends the trailer and writes the file to the current player's saved game; false, with a
+  // log line, when it cannot be written.
+  bool Write();
+
+ private:
+  K_SaveRecord record_;
+  std::vector<K_SaveRecord> records_;
+};
+
 // The records of a saved game in file order. False, with `out` empty, when the file is
 // missing, cannot be read whole or holds no whole record; a trailing piece shorter than a
 // record is ignored.

@@ -68,6 +68,12 @@ struct hgeQuad {
 
 using hgeCallback = bool (*)();
 
+// The format texture data is decoded as: named by the caller, never guessed from the bytes.
+enum hgeImageFormat {
+  HGEIMAGE_PNG,
+  HGEIMAGE_JPEG,
+};
+
 enum hgeBoolState {
   HGE_WINDOWED,
   HGE_ZBUFFER,
@@ -134,8 +140,10 @@ class HGE {
   bool Input_GetKeyState(int key);
 
   // --- textures (load and size from any thread) ---
+  // A file is decoded by its name: ".jpg" and ".jpeg" as JPEG, anything else as PNG.
   HTEXTURE Texture_Load(const char* path, DWORD size = 0, bool mipmap = false);
-  HTEXTURE Texture_Load(const void* data, DWORD size, bool mipmap = false);
+  HTEXTURE Texture_Load(const void* data, DWORD size, bool mipmap = false,
+                        hgeImageFormat format = HGEIMAGE_PNG);
   void Texture_Free(HTEXTURE tex);
   int Texture_GetWidth(HTEXTURE tex, bool original = false);
   int Texture_GetHeight(HTEXTURE tex, bool original = false);
@@ -148,6 +156,8 @@ class HGE {
   // --- drawing ---
   bool Gfx_BeginScene(HTARGET target = 0);
   void Gfx_EndScene();
+  // Whether a scene is open: outside one nothing is drawn.
+  bool Gfx_InScene() const;
   void Gfx_Clear(DWORD color);
   void Gfx_RenderQuad(const hgeQuad* quad);
 

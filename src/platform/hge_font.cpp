@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/hge_file.h"
 
 namespace {
 
@@ -51,9 +54,11 @@ bool ParseGlyph(const std::string& value, int* chr, int numbers[6]) {
 
 hgeFont::hgeFont(const char* path, bool mipmap) : hge_(hgeCreate(HGE_VERSION)) {
   if (!path) return;
-  std::ifstream in(path);
+  std::vector<char> bytes;
+  if (!ReadRegularFile(path, &bytes)) return;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::string line;
-  if (!in || !std::getline(in, line) || Trim(line) != "[HGEFONT]") return;
+  if (!std::getline(in, line) || Trim(line) != "[HGEFONT]") return;
   struct Glyph { int chr; int n[6]; };
   Glyph glyphs[256];
   int count = 0;
@@ -71,7 +76,8 @@ hgeFont::hgeFont(const char* path, bool mipmap) : hge_(hgeCreate(HGE_VERSION)) {
       if (ParseGlyph(value, &g.chr, g.n)) glyphs[count++] = g;
     }
   }
-  if (bitmap.empty()) return;
+  // A NUL inside the name would cut the path short, at the font's own folder.
+  if (bitmap.empty() || bitmap.find('\0') != std::string::npos) return;
   texture_ = hge_->Texture_Load((FolderOf(path) + bitmap).c_str(), 0, mipmap);
   if (!texture_) return;
   for (int i = 0; i < count; ++i) {

@@ -78,6 +78,8 @@ void HGE::Gfx_EndScene() {
   d.inScene = false;
 }
 
+bool HGE::Gfx_InScene() const { return impl->inScene; }
+
 void HGE::Gfx_Clear(DWORD color) {
   if (!impl->renderer) return;
   SDL_SetRenderDrawColor(impl->renderer, Uint8(GETR(color)), Uint8(GETG(color)),

@@ -2,9 +2,9 @@
 // tracks can play at once while one fades out and another fades in. A channel handle carries
 // its slot's generation: once the slot is reused, an old handle changes nothing.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
+#include "platform/hge_file.h"
 #include "platform/hge_impl.h"
 
 namespace {
@@ -52,10 +52,8 @@ HSTREAM HGE::Stream_Load(const char* path, DWORD size) {
   std::vector<char> bytes;
   if (size) {
     bytes.assign(path, path + size);
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return 0;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else if (!ReadRegularFile(path, &bytes)) {
+    return 0;
   }
   std::lock_guard<std::mutex> lock(impl->soundMutex);
   if (!impl->audioOpen || bytes.empty()) return 0;

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/hge_file.h"
+#include "platform/hge_image.h"
 #include "platform/hge_impl.h"
 
 namespace {
@@ -126,26 +128,20 @@ bool HGE::System_Initiate() {
     return false;
   }
   if (!d.iconFile.empty()) {
-    if (SDL_Surface* icon = IMG_Load(d.iconFile.c_str())) {
-      SDL_SetWindowIcon(d.window, icon);
-      SDL_FreeSurface(icon);
+    std::vector<char> bytes;
+    if (ReadRegularFile(d.iconFile.c_str(), &bytes)) {
+      if (SDL_Surface* icon = DecodeImage(bytes.data(), bytes.size(), ImageFormatOfPath(d.iconFile.c_str()))) {
+        SDL_SetWindowIcon(d.window, icon);
+        SDL_FreeSurface(icon);
+      }
     }
   }
-  // The software renderer serves displays without acceleration and the headless runs.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  bool headless = driver && std::string(driver) == "dummy";
-  if (!headless) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED |
-                                                                   SDL_RENDERER_TARGETTEXTURE);
-  if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!d.renderer) {
-    std::fprintf(stderr, "SDL_CreateRenderer failed: %s\n", SDL_GetError());
+  if (!d.CreateRenderer()) {
     SDL_DestroyWindow(d.window);
     d.window = nullptr;
     SDL_Quit();
     return false;
   }
-  SDL_RendererInfo info;
-  d.softwareRenderer = SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_RenderSetLogicalSize(d.renderer, d.screenWidth, d.screenHeight);
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
   SDL_ShowCursor(d.hideMouse ? SDL_DISABLE : SDL_ENABLE);

@@ -25,6 +25,8 @@ class IDevice {
   virtual int TextureWidth(HTEXTURE tex) = 0;
   virtual int TextureHeight(HTEXTURE tex) = 0;
   virtual void DrawQuad(const hgeQuad& quad) = 0;
+  // False while quads would be drawn nowhere (no scene open): emitters then build none.
+  virtual bool CanDraw() { return true; }
 };
 
 }  // namespace PyroGraphics
@@ -39,6 +41,7 @@ class CGraphics_HGE : public PyroGraphics::IDevice {
   int TextureWidth(HTEXTURE tex) override;
   int TextureHeight(HTEXTURE tex) override;
   void DrawQuad(const hgeQuad& quad) override;
+  bool CanDraw() override;
 
  private:
   HGE* hge_;

@@ -86,6 +86,10 @@ void PyroEmitterImpl::Reset() {
   movePending_ = false;
 }
 
+int PyroEmitterImpl::Room() const {
+  return std::max(0, desc_->Desc().maxParticles - static_cast<int>(particles_.size()));
+}
+
 void PyroEmitterImpl::Emit(float x, float y) {
   const PyroEmitterDesc& d = desc_->Desc();
   if (static_cast<int>(particles_.size()) >= d.maxParticles) return;
@@ -143,15 +147,25 @@ void PyroEmitterImpl::Prepare(float time, float dt, float x, float y, float /*z*
     return;
   }
   const PyroEmitterDesc& d = desc_->Desc();
+  // Emission stops at the room left under the maximum: a particle that would not be added
+  // is not worth a turn of the loop (a huge burst or rate would stall the frame).
   if (!burstDone_) {
     burstDone_ = true;
-    for (int i = 0; i < d.burst; ++i) Emit(x, y);
+    const int burst = std::min(d.burst, Room());
+    for (int i = 0; i < burst; ++i) Emit(x, y);
   }
   float emitting_for = d.loop ? dt : std::clamp(d.duration - elapsed_, 0.0f, dt);
   elapsed_ += dt;
   carry_ += d.rate * emitting_for;
-  int count = static_cast<int>(carry_);
-  carry_ -= static_cast<float>(count);
+  int count = 0;
+  const float room = static_cast<float>(Room());
+  if (!(carry_ < room)) {  // also a carry that is no number: what cannot be added is dropped
+    count = static_cast<int>(room);
+    carry_ = 0;
+  } else {
+    count = static_cast<int>(carry_);
+    carry_ -= static_cast<float>(count);
+  }
   // Spread this frame's particles along the way the emitter moved, so a fast mover leaves a
   // line rather than a row of clumps.
   for (int i = 1; i <= count; ++i) {
@@ -191,7 +205,7 @@ void PyroEmitterImpl::Step(float dt) {
 }
 
 void PyroEmitterImpl::Render() {
-  if (!device_ || particles_.empty()) return;
+  if (!device_ || particles_.empty() || !device_->CanDraw()) return;
   const PyroEmitterDesc& d = desc_->Desc();
   const auto& uvs = desc_->Uvs();
   hgeQuad q;

@@ -56,6 +56,7 @@ class PyroEmitterImpl : public IPyroEmitter {
   float Rand01();
   float RandRange(float lo, float hi) { return lo + (hi - lo) * Rand01(); }
   void Emit(float x, float y);
+  int Room() const;  // particles that may still be added under the maximum
   void Step(float dt);
 
   const PyroEmitterDescImpl* desc_;

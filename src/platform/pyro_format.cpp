@@ -86,13 +86,15 @@ bool Range(const std::vector<std::string>& words, float* lo, float* hi) {
 bool ParseLine(const std::vector<std::string>& w, PyroEmitterDesc* d) {
   const std::string& key = w[0];
   float v[4];
+  // A NUL inside a name would cut it short where it is passed on: the emitter could not be
+  // asked for by its own name, the texture path would end early.
   if (key == "name") {
-    if (w.size() != 2) return false;
+    if (w.size() != 2 || w[1].find('\0') != std::string::npos) return false;
     d->name = w[1];
     return true;
   }
   if (key == "texture") {
-    if (w.size() != 2) return false;
+    if (w.size() != 2 || w[1].find('\0') != std::string::npos) return false;
     d->texture = w[1];
     return true;
   }
@@ -131,13 +133,13 @@ bool ParseLine(const std::vector<std::string>& w, PyroEmitterDesc* d) {
     return false;
   }
   if (key == "rate") {
-    if (!Floats(w, 1, v) || v[0] < 0) return false;
+    if (!Floats(w, 1, v) || !(v[0] >= 0 && v[0] <= kPyroMaxRate)) return false;
     d->rate = v[0];
     return true;
   }
   if (key == "burst") {
     int n = 0;
-    if (w.size() != 2 || !ToInt(w[1], &n) || n < 0) return false;
+    if (w.size() != 2 || !ToInt(w[1], &n) || n < 0 || n > kPyroMaxParticles) return false;
     d->burst = n;
     return true;
   }
@@ -224,7 +226,7 @@ bool ParseLine(const std::vector<std::string>& w, PyroEmitterDesc* d) {
   }
   if (key == "max") {
     int n = 0;
-    if (w.size() != 2 || !ToInt(w[1], &n) || n < 1 || n > 20000) return false;
+    if (w.size() != 2 || !ToInt(w[1], &n) || n < 1 || n > kPyroMaxParticles) return false;
     d->maxParticles = n;
     return true;
   }

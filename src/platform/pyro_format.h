@@ -37,6 +37,11 @@
 
 namespace PyroParticles {
 
+// Bounds of "max" and "burst" (particles) and of "rate" (particles per second); a line
+// beyond them is wrong and keeps the default.
+constexpr int kPyroMaxParticles = 20000;
+constexpr float kPyroMaxRate = 100000.0f;
+
 enum class PyroShape { Point, Ring, Disc, Line };
 enum class PyroSprite { Dot, Star, Spark, Ring, Feather, Puff };
 enum class PyroAngle { Fixed, Random, Align };

@@ -32,5 +32,6 @@ void CGraphics_HGE::FreeTexture(HTEXTURE tex) { hge_->Texture_Free(tex); }
 int CGraphics_HGE::TextureWidth(HTEXTURE tex) { return hge_->Texture_GetWidth(tex); }
 int CGraphics_HGE::TextureHeight(HTEXTURE tex) { return hge_->Texture_GetHeight(tex); }
 void CGraphics_HGE::DrawQuad(const hgeQuad& quad) { hge_->Gfx_RenderQuad(&quad); }
+bool CGraphics_HGE::CanDraw() { return hge_->Gfx_InScene(); }
 
 }  // namespace PyroParticles

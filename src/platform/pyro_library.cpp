@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/hge_file.h"
 #include "platform/pyro.h"
 #include "platform/pyro_emitter.h"
 #include "platform/pyro_format.h"
@@ -69,16 +70,14 @@ class PyroLibrary : public IPyroParticleLibrary {
 };
 
 IPyroFile* PyroLibrary::LoadFile(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log(std::string("pyro: cannot open ") + path);
+  std::vector<char> bytes;
+  if (!ReadRegularFile(path, &bytes)) {
+    Log(std::string("pyro: cannot open ") + (path ? path : "(null)"));
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   PyroEmitterDesc desc;
   std::vector<std::string> problems;
-  bool ok = ParsePyro(text.str(), &desc, &problems);
+  bool ok = ParsePyro(std::string(bytes.begin(), bytes.end()), &desc, &problems);
   for (const std::string& p : problems) Log(std::string("pyro: ") + path + ": " + p);
   if (!ok) return nullptr;
   std::string folder = std::filesystem::path(path).parent_path().string();

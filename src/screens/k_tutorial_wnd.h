@@ -4,14 +4,15 @@
 // its first-visit explanation (with the town bird's sheet), the main mode's lessons another.
 // The owner sets side and text, shows it, renders it every frame and hides it when its lesson
 // ends; a click or key passed to it makes the bird leave and hide itself (IsVisible turns
-// false). It sends no messages.
+// false). It sends no messages. It is also the speech bird the game's lessons drive.
 #pragma once
 
 #include "engine/k_object.h"
 #include "engine/k_text_object.h"
 #include "engine/k_window.h"
+#include "game/k_speech_bird.h"
 
-class K_TutorialWnd : public K_IWindow {
+class K_TutorialWnd : public K_IWindow, public K_SpeechBird {
  public:
   // Animation kinds: 2..6 idle (6 also greets), 7 leaves.
   static constexpr int kGreet = 6;
@@ -31,8 +32,8 @@ class K_TutorialWnd : public K_IWindow {
   void OnMessage(K_GuiEvent*) override {}
 
   // 0: the bird enters from the right; any other value: from the left.
-  void SetSide(int s) { side = s; }
-  void SetText(const char* t) { text.SetText(t); }
+  void SetSide(int s) override { side = s; }
+  void SetText(const char* t) override { text.SetText(t); }
   // The town bird's sheet, from the next animation on.
   void UseTownBird() { townBird = true; }
 

@@ -21,16 +21,17 @@ constexpr CornerLayout kLayout[K_WindowThree::kCorners] = {
 };
 
 constexpr float kDegToRad = 3.14159265f / 180.0f;
+// The ornament's cell on the logo sheet; it is placed by its bottom-left corner.
+constexpr float kCellX = 0, kCellY = 519, kCellW = 735, kCellH = 505;
 
 float Delta() { return g_hge ? g_hge->Timer_GetDelta() : 0.0f; }
 
 }  // namespace
 
-// The ornament is placed by its bottom-left corner.
-K_WindowThree::K_WindowThree() : sprite(735, 505, 0, 505) {
+K_WindowThree::K_WindowThree() : sprite(kCellW, kCellH, 0, kCellH) {
   SetName("three_wnd");
   sprite.SetTexture(TEX_LOGO);
-  sprite.SetTextureRect(0, 519, 735, 505);
+  sprite.SetTextureRect(kCellX, kCellY, kCellW, kCellH);
 }
 
 void K_WindowThree::Show() {
@@ -77,6 +78,21 @@ void K_WindowThree::Render() {
     sprite.ScaleX() = kLayout[i].scaleX;
     sprite.ScaleY() = kLayout[i].scaleY;
     sprite.Rotation() = c.angle;
-    sprite.Render();
+    DrawOrnament();
+  }
+}
+
+// The software renderer of headless runs reads past the sheet for very large rotated
+// triangles, so the ornament is drawn in 2 x 2 tiles. Every tile turns about the ornament's
+// own hot spot (its bottom-left corner), so together they make the one picture.
+void K_WindowThree::DrawOrnament() {
+  constexpr float kHalfW = kCellW / 2, kHalfH = kCellH / 2;
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < 2; ++col) {
+      const float tx = kHalfW * float(col), ty = kHalfH * float(row);
+      sprite.SetTextureRect(kCellX + tx, kCellY + ty, kHalfW, kHalfH);
+      sprite.SetHotSpot(-tx, kCellH - ty);
+      sprite.Render();
+    }
   }
 }

@@ -41,6 +41,8 @@ class K_WindowThree : public K_IWindow, public K_WindowThreeOps {
   const K_CornerState& Corner(int i) const { return corners[i]; }
 
  private:
+  void DrawOrnament();
+
   float closeTimer = kOpenTime;
   K_ObjectEx sprite;
   K_CornerState corners[kCorners];

@@ -94,7 +94,7 @@ void K_AmbientBirds::DropCoin(float x, float y) {
   coin->ScaleY() = 0.3f;
   coin->speed = -100;  // vertical speed, upwards first
   coins_.push_back(coin);
-  if (g_profile) ++g_profile->totalScore;
+  if (g_profile) g_profile->totalScore = AddCount(g_profile->totalScore, 1);
 }
 
 void K_AmbientBirds::UpdateBird(size_t i, float dt) {

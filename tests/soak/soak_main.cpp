@@ -5,7 +5,11 @@
 // when a level does not end within ten minutes of game time, or when resident memory grows
 // by more than a few MiB after the second pass.
 //
-//   nestwick_soak [--seconds N] [--passes N] [--seed N]   (run from the build folder)
+//   nestwick_soak [--seconds N] [--passes N] [--seed N] [--table 1]   (from the build folder)
+//
+// With --table 1 it also prints one line per level played: won or lost, the game time it took,
+// the birds still to come and on the chain when the head reached the cage (main mode, 0 for
+// a won level) or the runs made (variant).
 #include <unistd.h>
 
 #include <chrono>
@@ -41,6 +45,7 @@ struct Options {
   double seconds = 0;  // 0: no time limit
   int passes = 0;      // 0: no pass limit
   int seed = 12345;
+  bool table = false;
 };
 
 long ResidentBytes() {
@@ -71,6 +76,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.passes = std::atoi(value);
     } else if (std::strcmp(argv[i], "--seed") == 0) {
       o.seed = std::atoi(value);
+    } else if (std::strcmp(argv[i], "--table") == 0) {
+      o.table = std::atoi(value) != 0;
     } else {
       return false;
     }
@@ -101,7 +108,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no baked levels here: run from the build folder\n");
     return 2;
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   HGE* hge = StartHeadlessEngine(false);
   g_hge = hge;
@@ -128,9 +135,27 @@ int main(int argc, char** argv) {
     for (int level = 1; level <= kLevels && !timeUp; ++level) {
       const std::string path = "source/maps/level" + std::to_string(level) + ".kelplvl";
       const bool isVariant = level % 15 == 0;
-      const K_BotRun run =
-          isVariant ? PlayVariantLevel(hge, variant, path.c_str(), true, kLevelFrameLimit).run
-                    : PlayLevel(hge, game, path.c_str(), true, kLevelFrameLimit);
+      int runs = 0;
+      K_BotRun run;
+      if (isVariant) {
+        const K_VariantRun v = PlayVariantLevel(hge, variant, path.c_str(), true, kLevelFrameLimit);
+        run = v.run;
+        runs = v.runs;
+      } else {
+        run = PlayLevel(hge, game, path.c_str(), true, kLevelFrameLimit);
+      }
+      if (opt.table) {
+        const char* result = run.endEvent == MSG_LEVEL_COMPLETE ? "won"
+                             : run.endEvent == MSG_LEVEL_LOST   ? "lost"
+                                                                : "not ended";
+        if (isVariant)
+          std::printf("table pass %d level %3d var  %-4s %6.1f s  %3d runs\n", pass, level, result,
+                      run.frames / 60.0, runs);
+        else
+          std::printf("table pass %d level %3d main %-4s %6.1f s  %3d birds left  %3d shots\n", pass,
+                      level, result, run.frames / 60.0,
+                      run.endEvent == MSG_LEVEL_COMPLETE ? 0 : run.birdsLeft, run.shots);
+      }
       ++tally.played;
       if (run.endEvent == MSG_LEVEL_COMPLETE) {
         ++tally.won;

@@ -16,12 +16,14 @@ class CountingDevice : public PyroParticles::PyroGraphics::IDevice {
   int TextureWidth(HTEXTURE tex) override;
   int TextureHeight(HTEXTURE tex) override;
   void DrawQuad(const hgeQuad& quad) override;
+  bool CanDraw() override { return drawing; }
 
   int LiveTextures() const { return static_cast<int>(sizes_.size()); }
 
   std::vector<std::string> loadedPaths;  // every path asked for, found or not
   int texturesMade = 0;
   int quads = 0;
+  bool drawing = true;  // false: a frame with no scene open
   hgeQuad lastQuad;
 
  private:

@@ -120,8 +120,12 @@ int WriteContactSheet(const std::string& sourceDir, const std::string& outPng,
     const double ox = static_cast<double>(i % cols) * tileW + 10;
     const double oy = static_cast<double>(i / cols) * tileH + 34;
     char label[160];
-    std::snprintf(label, sizeof label, "%s%s  %dx%d", job.id ? ("#" + std::to_string(job.id) + " ").c_str() : "",
-                  job.path.c_str(), job.width, job.height);
+    // Formatted in one call: a joined temporary string here trips GCC 12's false
+    // overlap warning at -O3.
+    if (job.id)
+      std::snprintf(label, sizeof label, "#%d %s  %dx%d", job.id, job.path.c_str(), job.width, job.height);
+    else
+      std::snprintf(label, sizeof label, "%s  %dx%d", job.path.c_str(), job.width, job.height);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, box >= 512 ? 20 : 13);
     cairo_set_source_rgb(cr, 1, 1, 0.8);

@@ -3,11 +3,13 @@
 // Each shape is first traced as a dense polyline; waypoints are then taken about every 45 px of
 // it and joined by a Catmull-Rom spline written as cubic Bezier segments, so each segment starts
 // where the previous one ended and the curve has no corners.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
 #include "levels.h"
+#include "levels/shapes.h"
 
 namespace levels {
 namespace {
@@ -163,6 +165,48 @@ Pt Eval(const Segment& s, float t) {
               c * static_cast<float>(s.c2.y) + d * static_cast<float>(s.end.y)};
 }
 
+// Traces one piece of a path onto the end of `dense`, joined to what is there by a straight
+// run. False for a shape name nobody knows.
+bool TracePiece(const std::vector<std::string>& p, Poly& dense, bool& ok) {
+  const std::string& shape = p[0];
+  Poly piece;
+  if (shape == "spiral") {
+    piece = Spiral(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok), Num(p, 5, ok),
+                   Num(p, 6, ok), Num(p, 7, ok), p.size() > 8 && p[8] == "ccw" ? false : true);
+  } else if (shape == "snake") {
+    piece = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
+                  static_cast<int>(Num(p, 5, ok)), 0, 0);
+  } else if (shape == "vsnake") {
+    // Columns instead of rows: traced as a snake in swapped axes.
+    piece = Transpose(Snake(Num(p, 3, ok), Num(p, 4, ok), Num(p, 1, ok), Num(p, 2, ok),
+                            static_cast<int>(Num(p, 5, ok)), 0, 0));
+  } else if (shape == "loops") {
+    piece = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
+                  static_cast<int>(Num(p, 5, ok)), Num(p, 7, ok), static_cast<int>(Num(p, 6, ok)));
+  } else if (shape == "wave") {
+    // wave x0 x1 y0 y1 rows waves amplitude
+    piece = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
+                  static_cast<int>(Num(p, 5, ok)), 0, 0, static_cast<int>(Num(p, 6, ok)), Num(p, 7, ok));
+  } else if (shape == "zigzag") {
+    piece = Zigzag(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
+                   static_cast<int>(Num(p, 5, ok)));
+  } else if (shape == "points") {
+    for (size_t i = 1; i + 1 < p.size(); i += 2) {
+      Pt q{Num(p, i, ok), Num(p, i + 1, ok)};
+      if (piece.empty()) piece.push_back(q); else Line(piece, q);
+    }
+    if (p.size() % 2 == 0) ok = false;
+  } else {
+    return TraceCurveShape(p, dense, ok);
+  }
+  for (const Pt& q : piece) {
+    if (dense.empty()) dense.push_back(q);
+    else if (&q == &piece.front()) Line(dense, q);
+    else dense.push_back(q);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool BuildPath(const LevelRow& row, std::vector<Segment>& segments, std::string& error) {
@@ -188,42 +232,29 @@ bool BuildPath(const LevelRow& row, std::vector<Segment>& segments, std::string&
                 {Num(p, i + 5, ok), Num(p, i + 6, ok)}, {Num(p, i + 7, ok), Num(p, i + 8, ok)}};
       segments.push_back(s);
     }
-  } else if (shape == "spiral") {
-    dense = Spiral(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok), Num(p, 5, ok),
-                   Num(p, 6, ok), Num(p, 7, ok), p.size() > 8 && p[8] == "ccw" ? false : true);
-  } else if (shape == "snake") {
-    dense = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
-                  static_cast<int>(Num(p, 5, ok)), 0, 0);
-  } else if (shape == "vsnake") {
-    // Columns instead of rows: traced as a snake in swapped axes.
-    dense = Transpose(Snake(Num(p, 3, ok), Num(p, 4, ok), Num(p, 1, ok), Num(p, 2, ok),
-                            static_cast<int>(Num(p, 5, ok)), 0, 0));
-  } else if (shape == "loops") {
-    dense = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
-                  static_cast<int>(Num(p, 5, ok)), Num(p, 7, ok), static_cast<int>(Num(p, 6, ok)));
-  } else if (shape == "wave") {
-    // wave x0 x1 y0 y1 rows waves amplitude
-    dense = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
-                  static_cast<int>(Num(p, 5, ok)), 0, 0, static_cast<int>(Num(p, 6, ok)), Num(p, 7, ok));
-  } else if (shape == "zigzag") {
-    dense = Zigzag(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
-                   static_cast<int>(Num(p, 5, ok)));
-  } else if (shape == "points") {
-    for (size_t i = 1; i + 1 < p.size(); i += 2) {
-      Pt q{Num(p, i, ok), Num(p, i + 1, ok)};
-      if (dense.empty()) dense.push_back(q); else Line(dense, q);
-    }
-    if (p.size() % 2 == 0) ok = false;
   } else {
-    error = "unknown path shape '" + shape + "'";
-    return false;
+    // Pieces joined by "+", each a shape with its numbers.
+    for (size_t first = 0; first < p.size();) {
+      size_t last = first;
+      while (last < p.size() && p[last] != "+") ++last;
+      const std::vector<std::string> piece(p.begin() + static_cast<long>(first), p.begin() + static_cast<long>(last));
+      if (piece.empty()) {
+        error = "an empty path piece";
+        return false;
+      }
+      if (!TracePiece(piece, dense, ok)) {
+        error = "unknown path shape '" + piece[0] + "'";
+        return false;
+      }
+      first = last + 1;
+    }
   }
   if (!ok) {
     error = "bad parameters for path shape '" + shape + "'";
     return false;
   }
   if (segments.empty()) {
-    if (reverse) dense.assign(dense.rbegin(), dense.rend());
+    if (reverse) std::reverse(dense.begin(), dense.end());
     if (flipX) for (Pt& q : dense) q.x = 800 - q.x;
     segments = CatmullRom(Waypoints(dense, kWaypointStep));
   } else if (flipX || reverse) {

@@ -1,0 +1,7 @@
+// The multi-chain variant's level reader on any bytes.
+#include "level_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::CheckLevel(data, size, K_LevelMode::Variant);
+  return 0;
+}
