@@ -57,13 +57,13 @@ TEST_F(WholeGame, AWonLevelItsPhotoAndStatisticsThenATownBuildAndTheNextLevel) {
   EXPECT_EQ(g_profileRecord.townTutorialDone, 1);
   EXPECT_EQ(g_profileRecord.totalScore, coins - 170) << "the first upgrade's coins paid";
 
-  // The builders build it and the thanks board celebrates until a click; the town hall's
-  // builders then raise its first stage with a thanks board of its own. The purchase is on
-  // disk and in the achievements.
+  // The builders build it and the thanks board celebrates until a click; the town takes
+  // clicks again once its builders and hall are at rest. The purchase is on disk and in the
+  // achievements.
   ASSERT_TRUE(RunUntil([] { return g_windowManager->IsShown(WND_THANKS); }, 60 * 60));
   EXPECT_THAT(Stack(), ElementsAre(WND_TOWN_INTERFACE, WND_THANKS));
   Shot("thanks_in_the_town");
-  EXPECT_EQ(ThanksUntil([town] { return TownAtRest(town); }, 60 * 120), 2);
+  EXPECT_EQ(ThanksUntil([town] { return TownAtRest(town); }, 60 * 120), 1);
   ASSERT_TRUE(TownAtRest(town));
   ASSERT_TRUE(ReadProfile("Robin", &disk));
   EXPECT_EQ(disk.upgradesBought, 1);
