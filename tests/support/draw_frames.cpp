@@ -1,5 +1,8 @@
 #include "support/draw_frames.h"
 
+#include "engine/k_engine.h"
+#include "engine/k_window_manager.h"
+
 namespace {
 const std::function<void()>* g_draw = nullptr;
 HGE* g_engine = nullptr;
@@ -30,4 +33,16 @@ int DrawFramesUntil(HGE* hge, int limit, const std::function<void()>& draw,
     if (done()) return i;
   }
   return -1;
+}
+
+void RenderWindowStack(bool inScene) {
+  if (!inScene) {
+    g_windowManager->Render();
+    return;
+  }
+  if (g_hge->Gfx_BeginScene()) {
+    g_hge->Gfx_Clear(0);
+    g_windowManager->Render();
+    g_hge->Gfx_EndScene();
+  }
 }

@@ -13,3 +13,6 @@ bool DrawFrames(HGE* hge, int frames, const std::function<void()>& draw);
 // frames run, or -1 when done() never turned true within the limit.
 int DrawFramesUntil(HGE* hge, int limit, const std::function<void()>& draw,
                     const std::function<bool()>& done);
+// Renders g_windowManager's stack in a cleared scene, or, with inScene false, outside any
+// scene so that the quads are dropped, which keeps long timeline runs fast.
+void RenderWindowStack(bool inScene);
