@@ -2,6 +2,7 @@
 
 #include "engine/k_engine.h"
 #include "engine/k_window_manager.h"
+#include "town/k_town.h"
 
 namespace {
 const std::function<void()>* g_draw = nullptr;
@@ -45,4 +46,13 @@ void RenderWindowStack(bool inScene) {
     g_windowManager->Render();
     g_hge->Gfx_EndScene();
   }
+}
+
+bool DrawTownFrame() {
+  if (g_hge->Gfx_BeginScene()) {
+    g_hge->Gfx_Clear(0);
+    if (g_town) g_town->Update();
+    g_hge->Gfx_EndScene();
+  }
+  return false;
 }

@@ -16,3 +16,6 @@ int DrawFramesUntil(HGE* hge, int limit, const std::function<void()>& draw,
 // Renders g_windowManager's stack in a cleared scene, or, with inScene false, outside any
 // scene so that the quads are dropped, which keeps long timeline runs fast.
 void RenderWindowStack(bool inScene);
+// A frame function that updates and draws the town (g_town, when there is one) in a cleared
+// scene.
+bool DrawTownFrame();
