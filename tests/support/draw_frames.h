@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/k_engine.h"
 #include "platform/hge.h"
 
 // Installs a frame function that begins a scene, clears it, calls draw and ends the scene,
@@ -19,3 +20,18 @@ void RenderWindowStack(bool inScene);
 // A frame function that updates and draws the town (g_town, when there is one) in a cleared
 // scene.
 bool DrawTownFrame();
+
+// A frame function that runs the shown game's frame (the main mode's or the variant's) in a
+// cleared scene; without a shown game the scene stays empty.
+template <class Game>
+struct GameOnScreen {
+  inline static Game* shown = nullptr;
+  static bool Frame() {
+    if (g_hge->Gfx_BeginScene()) {
+      g_hge->Gfx_Clear(0);
+      if (shown != nullptr) shown->RunFrame();
+      g_hge->Gfx_EndScene();
+    }
+    return false;
+  }
+};
