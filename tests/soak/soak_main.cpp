@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no baked levels here: run from the build folder\n");
     return 2;
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   HGE* hge = StartHeadlessEngine(false);
   g_hge = hge;
