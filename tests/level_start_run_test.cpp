@@ -41,7 +41,7 @@ bool RunUntil(Done done, int maxFrames) {
 }
 
 TEST(LevelStartRun, LoadingScreenThenLevelOneOnItsThread) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   TempUserFolder user;
   K_MusicFader fader;

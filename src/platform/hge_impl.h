@@ -46,7 +46,7 @@ struct HGE::Impl {
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  bool softwareRenderer = false;  // its triangle path reads past a texture's edge (see RenderQuad)
+  bool softwareRenderer = false;  // its triangle path reads past a texture's edge (see DrawQuad)
   bool initiated = false;
   std::thread::id mainThread;
 
@@ -100,6 +100,9 @@ struct HGE::Impl {
   void UploadPending();
   void DestroyEntry(TextureEntry& entry);
   void DestroyAllTextures();
+
+  // Picks and logs the renderer for the window (hge_renderer.cpp); false when none works.
+  bool CreateRenderer();
 
   // Frame helpers.
   void PumpEvents();
