@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 void WholeGameRun::SetUp() {
   if (!fs::exists("source/maps/level1.kelplvl")) GTEST_SKIP() << "no baked data here";
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   work = MakeTempDir("whole_game");
   results = work / "achievements.txt";
