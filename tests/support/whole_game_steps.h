@@ -31,7 +31,7 @@
 inline constexpr float kMenuX = 400, kPlayY = 294, kCreditsY = 413, kExitY = 473, kGreetingY = 540;
 // The pause panel's buttons: 69 right of its left edge (260), below its top (151).
 inline constexpr float kPauseX = 260 + 69 + 40;
-inline constexpr float kPauseResumeY = 151 + 105 + 25, kPauseRestartY = 151 + 161 + 25,
+inline constexpr float kPauseRestartY = 151 + 161 + 25,
                 kPauseOptionsY = 151 + 215 + 25, kPauseMenuY = 151 + 270 + 25;
 
 template <class T>
