@@ -1,10 +1,16 @@
 // One frame of the main mode (update and draw) with a full chain of 100 birds and 10 live
-// effects, on the headless software renderer. Run from the build folder, so that the baked
-// textures and effects in source/ are used when they are there.
+// effects, and an empty frame (clear and present), side by side on every headless drawing
+// path: SDL's software renderer on the dummy video driver, and SDL's GL renderers on the
+// offscreen driver (Mesa's CPU rasteriser where there is no graphics card). A path this
+// machine cannot give is reported as skipped. Run from the build folder, so that the baked
+// textures and effects in source/ are used when they are there; pin it to the cores a player
+// would have (taskset -c 0,1) for figures that compare with such a machine.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/k_animation_table.h"
 #include "engine/k_effect_ids.h"
@@ -22,23 +28,75 @@ namespace {
 
 K_Game* g_benchGame = nullptr;
 
+struct DrawingPath {
+  const char* renderer;     // SDL's name of the renderer
+  const char* videoDriver;  // the headless video driver that gives it
+};
+const DrawingPath kPaths[] = {
+    {"software", "dummy"}, {"opengl", "offscreen"}, {"opengles2", "offscreen"}};
+
+// Every path draws the same frames: the chain walks on, and more frames would let it reach
+// the cage.
+constexpr int kMainModeFrames = 300;
+
+// Without a game (the empty frame) a frame only clears the screen.
 bool GameFrame() {
   if (g_hge->Gfx_BeginScene()) {
     g_hge->Gfx_Clear(0);
-    g_benchGame->RunFrame();
+    if (g_benchGame) g_benchGame->RunFrame();
     g_hge->Gfx_EndScene();
   }
   return false;
 }
 
-void BM_MainModeFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+// The renderer the engine drew its window with ("" without one).
+std::string RendererInUse() {
+  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+}
+
+// Starts the engine on the path; null (and the benchmark skipped) when the path is not here.
+HGE* StartOnPath(benchmark::State& state, const DrawingPath& path) {
+  setenv("SDL_VIDEODRIVER", path.videoDriver, 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", path.renderer, 1);
   HGE* hge = hgeCreate(HGE_VERSION);
   hge->System_SetState(HGE_USESOUND, false);
   hge->System_SetState(HGE_FRAMEFUNC, &GameFrame);
-  if (!hge->System_Initiate()) std::abort();
+  const bool started = hge->System_Initiate();
+  unsetenv("SDL_RENDER_DRIVER");
+  if (!started || RendererInUse() != path.renderer) {
+    if (started) hge->System_Shutdown();
+    hge->Release();
+    state.SkipWithError((std::string("no ") + path.renderer + " renderer here").c_str());
+    return nullptr;
+  }
   hge->System_SetFixedDelta(1.0f / 60.0f);
+  return hge;
+}
+
+// One frame, finished: a GL renderer on the offscreen driver presents to a buffer that is
+// never shown, so nothing waits for its drawing until a pixel is read back.
+void FinishedFrame(HGE* hge) {
+  hge->System_RunFrames(1);
+  benchmark::DoNotOptimize(hge->Gfx_ReadPixel(0, 400, 300));
+}
+
+void BM_EmptyFrame(benchmark::State& state, DrawingPath path) {
+  HGE* hge = StartOnPath(state, path);
+  if (!hge) return;
+  g_hge = hge;
+  hge->System_RunFrames(30);
+  for (auto _ : state) FinishedFrame(hge);
+  g_hge = nullptr;
+  hge->System_Shutdown();
+  hge->Release();
+}
+
+void BM_MainModeFrame(benchmark::State& state, DrawingPath path) {
+  HGE* hge = StartOnPath(state, path);
+  if (!hge) return;
   g_hge = hge;
   g_resources = new K_ResourceManager(hge);
   if (std::filesystem::exists("source")) {
@@ -81,7 +139,7 @@ void BM_MainModeFrame(benchmark::State& state) {
   }
   hge->System_RunFrames(30);  // let the effects fill up
 
-  for (auto _ : state) hge->System_RunFrames(1);
+  for (auto _ : state) FinishedFrame(hge);
   state.counters["chain"] = double(game->chain.size());
   state.counters["effects"] = double(game->particles->Size());
 
@@ -95,7 +153,18 @@ void BM_MainModeFrame(benchmark::State& state) {
   hge->System_Shutdown();
   hge->Release();
 }
-BENCHMARK(BM_MainModeFrame)->Unit(benchmark::kMicrosecond);
+// Both frames on every path, registered as the program starts.
+const bool kRegistered = [] {
+  for (const DrawingPath& path : kPaths) {
+    benchmark::RegisterBenchmark((std::string("BM_MainModeFrame/") + path.renderer).c_str(),
+                                 BM_MainModeFrame, path)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(kMainModeFrames);
+    benchmark::RegisterBenchmark((std::string("BM_EmptyFrame/") + path.renderer).c_str(),
+                                 BM_EmptyFrame, path)->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 }  // namespace
 

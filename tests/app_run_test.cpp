@@ -24,7 +24,7 @@ int RunGame(const fs::path& workDir, const fs::path& dataHome, std::chrono::mill
   if (pid == 0) {
     if (chdir(workDir.c_str()) != 0) _exit(99);
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -373,6 +373,22 @@ TEST_F(ChainTest, BirdsWalkingBackWhenTheHeadReachesTheCageStillRunIntoIt) {
 // A part walking back that has got past the bird behind it touches it and is set back in
 // front of it; read as a gap of its own colour, it used to be drawn further back for ever,
 // leaving the chain out of order and the level without an end.
+// A strike or the gem lesson stands every bird; during a lost level's rush into the cage
+// that must not leave the rest standing before it for ever.
+TEST_F(ChainTest, BirdsStoppedDuringTheRushIntoTheCageStillRunIntoIt) {
+  game->birdsToCome = 30;
+  const float end = static_cast<float>(PathCount());
+  for (int k = 0; k < 5; ++k) AddBird(2 + k % 2, end - 1 - 40.0f * float(k), 0, 1, 70);
+  ASSERT_TRUE(RunUntil([this] { return game->chain.size() < 5; }, 10));
+  for (K_ChainBird* bird : game->chain) {
+    bird->state = 104;
+    bird->speed = 0;
+    bird->direction = 0;
+  }
+  ASSERT_TRUE(RunUntil([this] { return game->chain.empty(); }, 600));
+  EXPECT_EQ(CountEvents(MSG_LEVEL_LOST), 1);
+}
+
 TEST_F(ChainTest, APartThatGotPastTheBirdBehindItIsSetBackInFrontOfIt) {
   game->birdsToCome = 30;
   K_ChainBird* front = AddBird(2, 300, 0, -1, 300);

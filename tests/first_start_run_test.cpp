@@ -51,7 +51,7 @@ void PressKey(int key, int chr) {
 }
 
 TEST(FirstStartRun, LogoThenTheNameEntryOverTheMenuThenTheGreeting) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   TempUserFolder user;
   K_MusicFader fader;

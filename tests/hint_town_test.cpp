@@ -13,18 +13,16 @@
 #include "engine/k_user_profile.h"
 #include "screens/k_hint_town.h"
 #include "support/draw_frames.h"
+#include "support/engine_globals.h"
 #include "support/test_env.h"
 #include "town/k_town.h"
 
 namespace {
 
-class HintTownTest : public HeadlessEngine {
+class HintTownTest : public EngineGlobalsTest {
  protected:
   void SetUp() override {
-    HeadlessEngine::SetUp();
-    g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    LoadParticles();
+    EngineGlobalsTest::SetUp();
     folder = MakeTempDir("hint_town");
     WriteFile(folder / "upgrades.txt",
               "0 3 9 100\n"
@@ -46,12 +44,8 @@ class HintTownTest : public HeadlessEngine {
     delete hint;
     g_profile = nullptr;
     ReleaseTown();
-    ReleaseParticles();
-    delete g_resources;
-    g_resources = nullptr;
     std::filesystem::remove_all(folder);
-    g_hge = nullptr;
-    HeadlessEngine::TearDown();
+    EngineGlobalsTest::TearDown();
   }
   void Frames(int n) {
     ASSERT_TRUE(DrawFrames(hge, n, [this] { hint->Render(); }));

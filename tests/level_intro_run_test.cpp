@@ -67,7 +67,7 @@ bool RunUntil(Done done, int maxFrames) {
 }
 
 TEST(LevelIntroRun, AFreshLevelOpensWithTheIntroAndCornersThenTheBar) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   TempUserFolder user;
   K_MusicFader fader;

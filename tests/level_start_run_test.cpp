@@ -23,6 +23,7 @@
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
 #include "game/k_game.h"
+#include "screens/k_tutorial_wnd.h"
 #include "support/recording_window.h"
 #include "support/test_env.h"
 
@@ -40,7 +41,7 @@ bool RunUntil(Done done, int maxFrames) {
 }
 
 TEST(LevelStartRun, LoadingScreenThenLevelOneOnItsThread) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   TempUserFolder user;
   K_MusicFader fader;
@@ -73,6 +74,8 @@ TEST(LevelStartRun, LoadingScreenThenLevelOneOnItsThread) {
   ASSERT_TRUE(RunUntil([] { return g_inLevel.load(); }, 3000));
   ASSERT_NE(g_mainGame, nullptr);
   EXPECT_EQ(g_game, static_cast<K_IGame*>(g_mainGame));
+  // The lessons speak through a tutorial bird of their own.
+  EXPECT_NE(dynamic_cast<K_TutorialWnd*>(g_mainGame->spotlight.GetBird()), nullptr);
   EXPECT_EQ(g_game->GetLevel(), 1);
   EXPECT_TRUE(g_freshLevelStart.load());
   EXPECT_FALSE(g_windowsReady.load());  // still behind the loading screen

@@ -66,6 +66,36 @@ TEST_F(PlatformTest, BlendModesGiveTheEngineResults) {
   hge->Texture_Free(tex);
 }
 
+// Once the renderer has a texture, the decoded copy is gone; the white silhouette of a
+// colour-add quad is then made from the renderer's pixels, in whatever scene asks for it.
+TEST_F(PlatformTest, ATextureKeepsOneCopyAndColourAddWorksInEveryScene) {
+  std::string png = MakePng(4, 4, 0x80643214);  // half-transparent texel (100,50,20)
+  HTARGET target = hge->Target_Create(200, 200, false);
+  ASSERT_NE(target, 0u);
+  const DWORD vertex = 0x803264C8;
+  for (HTARGET scene : {HTARGET(0), target}) {
+    SCOPED_TRACE(scene);
+    HTEXTURE tex = hge->Texture_Load(png.data(), DWORD(png.size()));
+    ASSERT_TRUE(hge->Gfx_BeginScene(scene));
+    hgeQuad plain = MakeQuad(0, 0, 64, 64, tex, 0xFFFFFFFF, BLEND_DEFAULT);
+    hge->Gfx_RenderQuad(&plain);
+    EXPECT_EQ(hge->impl->textures[tex].pixels, nullptr);
+    EXPECT_NE(hge->impl->textures[tex].texture, nullptr);
+    hge->Gfx_Clear(0xFF282828);
+    hgeQuad add = MakeQuad(100, 100, 64, 64, tex, vertex, BLEND_COLORADD | BLEND_ALPHABLEND);
+    hge->Gfx_RenderQuad(&add);  // the silhouette is made here, inside the scene
+    hgeQuad red = MakeQuad(10, 10, 20, 20, 0, 0xFFFF0000, BLEND_DEFAULT);
+    hge->Gfx_RenderQuad(&red);  // and the scene draws on where it was
+    hge->Gfx_EndScene();
+    // dst*(1-a) + (T+V)*a with a = texel alpha 0.5 times vertex alpha 0.5.
+    ExpectColour(hge->Gfx_ReadPixel(scene, 130, 130), 68, 68, 85);
+    ExpectColour(hge->Gfx_ReadPixel(scene, 20, 20), 255, 0, 0);
+    ExpectColour(hge->Gfx_ReadPixel(scene, 50, 50), 40, 40, 40, 0);
+    hge->Texture_Free(tex);
+  }
+  hge->Target_Free(target);
+}
+
 TEST_F(PlatformTest, QuadOutsideASceneDrawsNothing) {
   ASSERT_TRUE(hge->Gfx_BeginScene());
   hge->Gfx_Clear(0xFF000000);

@@ -2,11 +2,14 @@
 // which loader, and the volumes taken from the settings.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/resource_list.h"
 #include "engine/k_app_state.h"
 #include "engine/k_effect_table.h"
+#include "engine/k_logger.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_table.h"
 #include "engine/k_settings.h"
@@ -84,6 +87,54 @@ TEST_F(ResourceListTest, LoadsEveryTextureThroughItsLoader) {
   EXPECT_EQ(res->GetFont(FONT_TEXT), nullptr);
   EXPECT_EQ(res->GetMusicVolume(), 42);
   EXPECT_EQ(res->GetSoundVolume(), 100);
+}
+
+// The files decode side by side, yet the log tells of them in id order, and each failure
+// leaves its entry as loading them one after another would.
+TEST_F(ResourceListTest, FailuresAreLoggedInIdOrderAndOnlyReadFilesAreStored) {
+  res->LoadPackedTexture(TEX_BIRD8, Put("old/bird8.kelp", PackPng(MakePng(3, 3, 0xFFFFFFFF))).c_str(), true);
+  res->LoadPackedTexture(TEX_MENU, Put("old/menu.kelp", PackPng(MakePng(3, 3, 0xFFFFFFFF))).c_str(), true);
+  const HTEXTURE oldBird8 = res->GetTexture(TEX_BIRD8);
+  ASSERT_NE(oldBird8, 0u);
+  Put(TexturePath(TEX_EGG), PackPng(MakePng(8, 8, 0xFFFFFFFF)));
+  Put(TexturePath(TEX_MENU), "1 but no picture follows");
+  Put(TexturePath(TEX_LOGO), "1short");
+  Put(SoundPath(SND_COIN), MakeWav(0.1f));
+  GetLogger()->Write("before the list");
+
+  LoadGameResources(*res);
+
+  std::vector<std::string> expected;
+  for (int id = 2; id < K_MAX_TEXTURES; ++id) {
+    const K_TextureLoadKind kind = TextureLoadKind(id);
+    if (id == TEX_MENU5 || id == TEX_PRELODER || id == TEX_EGG) continue;
+    const std::string path = TexturePath(id) ? TexturePath(id) : "";
+    if (kind == K_TEXTURE_PLAIN || id == TEX_MENU) expected.push_back("Unreadable texture " + path);
+    else if (id == TEX_LOGO) expected.push_back("Short packed texture " + path);
+    else if (kind == K_TEXTURE_PACKED) expected.push_back("Missing texture " + path);
+  }
+  for (int id = 0; id < K_FONT_COUNT; ++id) expected.push_back(std::string("Unreadable font ") + FontPath(id));
+  for (int id = 0; id < K_MUSIC_COUNT; ++id) expected.push_back(std::string("Unreadable music ") + MusicPath(id));
+  for (int id = 0; id < K_SOUND_COUNT; ++id)
+    if (id != SND_COIN) expected.push_back(std::string("Unreadable sound ") + SoundPath(id));
+
+  std::ifstream log(GetLogger()->Path());
+  std::vector<std::string> lines;
+  bool after = false;
+  for (std::string line; std::getline(log, line);) {
+    const size_t text = line.find("  ");
+    const std::string message = text == std::string::npos ? line : line.substr(text + 2);
+    if (after) lines.push_back(message);
+    if (message == "before the list") after = true;
+  }
+  EXPECT_EQ(lines, expected);
+
+  EXPECT_EQ(res->GetTexture(TEX_BIRD8), oldBird8);  // missing: kept
+  EXPECT_EQ(res->GetTexture(TEX_MENU), 0u);         // unreadable: emptied
+  EXPECT_EQ(res->GetTexture(TEX_LOGO), 0u);         // short: never held one
+  EXPECT_NE(res->GetTexture(TEX_EGG), 0u);
+  EXPECT_EQ(res->GetTextureName(TEX_TILE_14), "source/tiles/14.jpg");
+  EXPECT_NE(res->GetSoundStream(SND_COIN), 0u);
 }
 
 TEST_F(ResourceListTest, TablesNameTheGamesFiles) {

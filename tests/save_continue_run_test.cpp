@@ -65,7 +65,7 @@ class SaveContinueRun : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists("source/maps/level1.kelplvl")) GTEST_SKIP() << "no baked levels here";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   // Start-up as the program's main does it, up to the loaded windows.

@@ -8,19 +8,17 @@
 #include "engine/k_user_profile.h"
 #include "game/k_chain_bird.h"
 #include "game/k_object_pools.h"
+#include "support/engine_globals.h"
 #include "support/test_env.h"
 #include "town/k_ambient_birds.h"
 #include "town/k_town.h"
 
 namespace {
 
-class AmbientBirdsTest : public HeadlessEngine {
+class AmbientBirdsTest : public EngineGlobalsTest {
  protected:
   void SetUp() override {
-    HeadlessEngine::SetUp();
-    g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    LoadParticles();
+    EngineGlobalsTest::SetUp();
     if (g_animations.empty()) AddSharedAnimations();
     PreallocateBirds(10);
     birds = new K_AmbientBirds;
@@ -30,12 +28,7 @@ class AmbientBirdsTest : public HeadlessEngine {
   void TearDown() override {
     delete birds;
     g_profile = nullptr;
-    FreeObjectPools();
-    ReleaseParticles();
-    delete g_resources;
-    g_resources = nullptr;
-    g_hge = nullptr;
-    HeadlessEngine::TearDown();
+    EngineGlobalsTest::TearDown();
   }
   void Place(int i, float x, float y) {
     K_AmbientBirds::Bird& b = birds->GetBird(i);

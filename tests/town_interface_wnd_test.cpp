@@ -24,6 +24,7 @@
 #include "screens/k_thanks_wnd.h"
 #include "screens/k_town_interface_wnd.h"
 #include "support/draw_frames.h"
+#include "support/engine_globals.h"
 #include "support/test_env.h"
 #include "town/k_builder_flock.h"
 #include "town/k_town.h"
@@ -56,13 +57,11 @@ std::string SmallMap() {
   return map;
 }
 
-class TownWindowTest : public HeadlessEngine {
+// The baked effects come with the engine, for the tutorial pointer.
+class TownWindowTest : public EngineGlobalsTest {
  protected:
   void SetUp() override {
-    HeadlessEngine::SetUp();
-    g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    LoadParticles();  // the baked effects, for the tutorial pointer
+    EngineGlobalsTest::SetUp();
     g_appLog = &appLog;
     folder = MakeTempDir("town_window");
     store = K_ProfileStore::GetInstance();
@@ -90,18 +89,13 @@ class TownWindowTest : public HeadlessEngine {
     manager->AddWindow(WND_THANKS, thanks);
   }
   void TearDown() override {
-    delete manager;  // the town window releases the town
-    FreeObjectPools();  // the coins the ambient birds dropped
+    delete manager;  // the town window releases the town; its birds' coins go with the pools
     g_appLog = nullptr;
     g_profile = nullptr;
     g_resultsPath.clear();
     K_ProfileStore::Release();
-    ReleaseParticles();
-    delete g_resources;
-    g_resources = nullptr;
     std::filesystem::remove_all(folder);
-    g_hge = nullptr;
-    HeadlessEngine::TearDown();
+    EngineGlobalsTest::TearDown();
   }
 
   // The player arrives in the town with what they have now.

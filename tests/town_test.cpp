@@ -13,6 +13,8 @@
 #include "engine/k_resource_manager.h"
 #include "engine/k_user_profile.h"
 #include "game/k_object_pools.h"
+#include "support/draw_frames.h"
+#include "support/engine_globals.h"
 #include "support/test_env.h"
 #include "support/town_map_bytes.h"
 #include "town/k_builder_flock.h"
@@ -24,41 +26,24 @@ namespace {
 
 constexpr int kFps = 60;
 
-bool TownFrame() {
-  if (g_hge->Gfx_BeginScene()) {
-    g_hge->Gfx_Clear(0);
-    if (g_town) g_town->Update();
-    g_hge->Gfx_EndScene();
-  }
-  return false;
-}
-
 // A building of group g the size of its construction footprint.
 TownRecordFields Building(int id, int group, double height = 100) {
   return {double(id), -1, 3, double(group), 1, 1, 100, height, 0, 1, 50.0 * id, 300};
 }
 
-class TownTest : public HeadlessEngine {
+class TownTest : public EngineGlobalsTest {
  protected:
   void SetUp() override {
-    HeadlessEngine::SetUp();
-    g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    LoadParticles();
+    EngineGlobalsTest::SetUp();
     if (g_animations.empty()) AddSharedAnimations();
     g_profile = &profile;
-    hge->System_SetState(HGE_FRAMEFUNC, &TownFrame);
+    hge->System_SetState(HGE_FRAMEFUNC, &DrawTownFrame);
     town = GetTown();
   }
   void TearDown() override {
     ReleaseTown();
     g_profile = nullptr;
-    FreeObjectPools();
-    ReleaseParticles();
-    delete g_resources;
-    g_resources = nullptr;
-    g_hge = nullptr;
-    HeadlessEngine::TearDown();
+    EngineGlobalsTest::TearDown();
   }
   void Load(const std::vector<TownRecordFields>& records) {
     const std::string bytes = TownMapBytes(records);

@@ -39,8 +39,7 @@ void LoadResources(float pauseSeconds) {
   Pause(pauseSeconds);
 
   LoadParticles();
-  LoadGameTextures(res);
-  LoadFontsMusicAndSounds(res);
+  LoadGameResources(res);
   PreallocateBirds(130);
   AddSharedAnimations();
   // The town reads its cost table and map here, on the loading thread, before any window

@@ -54,46 +54,63 @@ void K_ResourceManager::StoreTexture(int id, HTEXTURE tex) {
   if (old != 0 && old != tex && hge_ != nullptr) hge_->Texture_Free(old);
 }
 
-void K_ResourceManager::LoadPackedTexture(int id, const char* path, bool load) {
+void K_ResourceManager::RegisterTexture(int id, const char* path) {
   if (!InTable<K_MAX_TEXTURES>(id) || path == nullptr) return;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    textureNames_[id] = path;
-  }
-  if (!load || hge_ == nullptr) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  textureNames_[id] = path;
+}
 
+K_ResourceManager::TextureResult K_ResourceManager::DecodePackedTexture(const char* path) const {
+  TextureResult result;
+  if (path == nullptr || hge_ == nullptr) return result;
   std::string full = GetWorkingDirectory() + "/" + path;
   K_MemoryReader reader(full.c_str());
   uint8_t* data = reader.GetData();
   if (data == nullptr) {  // missing or unreadable: the entry keeps its value
-    LogFailure("Missing texture", path);
-    return;
+    result.failure = "Missing texture";
+    return result;
   }
   if (!UnpackTextureData(data, reader.GetSize())) {
-    LogFailure("Short packed texture", path);
-    return;
+    result.failure = "Short packed texture";
+    return result;
   }
   // Decoded as what its name says (a packed texture is a PNG, a ".jpg" a JPEG), never as
   // whatever the bytes look like.
-  HTEXTURE tex = hge_->Texture_Load(data, static_cast<DWORD>(reader.GetSize()), false,
-                                    ImageFormatOfPath(path));
-  if (tex == 0) LogFailure("Unreadable texture", path);
+  result.read = true;
+  result.texture = hge_->Texture_Load(data, static_cast<DWORD>(reader.GetSize()), false,
+                                      ImageFormatOfPath(path));
+  if (result.texture == 0) result.failure = "Unreadable texture";
+  return result;
+}
 
+K_ResourceManager::TextureResult K_ResourceManager::DecodePlainTexture(const char* path) const {
+  TextureResult result;
+  if (path == nullptr || hge_ == nullptr) return result;
+  result.read = true;
+  result.texture = hge_->Texture_Load(path, 0, false);
+  if (result.texture == 0) result.failure = "Unreadable texture";
+  return result;
+}
+
+void K_ResourceManager::StoreDecodedTexture(int id, const char* path, const TextureResult& result) {
+  if (result.failure != nullptr) LogFailure(result.failure, path);
+  if (!result.read || !InTable<K_MAX_TEXTURES>(id)) return;
   std::lock_guard<std::mutex> lock(mutex_);
-  StoreTexture(id, tex);
+  StoreTexture(id, result.texture);
+}
+
+void K_ResourceManager::LoadPackedTexture(int id, const char* path, bool load) {
+  if (!InTable<K_MAX_TEXTURES>(id) || path == nullptr) return;
+  RegisterTexture(id, path);
+  if (!load || hge_ == nullptr) return;
+  StoreDecodedTexture(id, path, DecodePackedTexture(path));
 }
 
 void K_ResourceManager::LoadTexture(int id, const char* path, bool load) {
   if (!InTable<K_MAX_TEXTURES>(id) || path == nullptr) return;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    textureNames_[id] = path;
-  }
+  RegisterTexture(id, path);
   if (!load || hge_ == nullptr) return;
-  HTEXTURE tex = hge_->Texture_Load(path, 0, false);
-  if (tex == 0) LogFailure("Unreadable texture", path);
-  std::lock_guard<std::mutex> lock(mutex_);
-  StoreTexture(id, tex);
+  StoreDecodedTexture(id, path, DecodePlainTexture(path));
 }
 
 void K_ResourceManager::ReloadTexture(int id) {
@@ -143,9 +160,20 @@ hgeFont* K_ResourceManager::GetFont(int id) const {
   return fonts_[id];
 }
 
+HSTREAM K_ResourceManager::DecodeStream(const char* path) const {
+  return path != nullptr && hge_ != nullptr ? hge_->Stream_Load(path, 0) : 0;
+}
+
 void K_ResourceManager::LoadMusic(int id, const char* path) {
   if (!InTable<K_MAX_MUSIC>(id) || path == nullptr || hge_ == nullptr) return;
-  HSTREAM stream = hge_->Stream_Load(path, 0);
+  StoreMusic(id, path, DecodeStream(path));
+}
+
+void K_ResourceManager::StoreMusic(int id, const char* path, HSTREAM stream) {
+  if (!InTable<K_MAX_MUSIC>(id) || path == nullptr || hge_ == nullptr) {
+    if (stream != 0 && hge_ != nullptr) hge_->Stream_Free(stream);
+    return;
+  }
   if (stream == 0) LogFailure("Unreadable music", path);
   std::lock_guard<std::mutex> lock(mutex_);
   if (music_[id] != 0 && music_[id] != stream) {
@@ -158,7 +186,14 @@ void K_ResourceManager::LoadMusic(int id, const char* path) {
 
 void K_ResourceManager::LoadSound(int id, const char* path) {
   if (!InTable<K_MAX_SOUNDS>(id) || path == nullptr || hge_ == nullptr) return;
-  HSTREAM stream = hge_->Stream_Load(path, 0);
+  StoreSound(id, path, DecodeStream(path));
+}
+
+void K_ResourceManager::StoreSound(int id, const char* path, HSTREAM stream) {
+  if (!InTable<K_MAX_SOUNDS>(id) || path == nullptr || hge_ == nullptr) {
+    if (stream != 0 && hge_ != nullptr) hge_->Stream_Free(stream);
+    return;
+  }
   if (stream == 0) LogFailure("Unreadable sound", path);
   std::lock_guard<std::mutex> lock(mutex_);
   if (sounds_[id] != 0 && sounds_[id] != stream) {

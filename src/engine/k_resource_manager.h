@@ -25,12 +25,27 @@ class K_ResourceManager {
 
   HGE* GetEngine() const { return hge_; }
 
+  // What reading and decoding one texture file gave. `read`: the file was there and whole,
+  // so the result (a texture, or 0 for an undecodable image) is stored; `failure`: the start
+  // of the log line when something went wrong.
+  struct TextureResult {
+    HTEXTURE texture = 0;
+    bool read = false;
+    const char* failure = nullptr;
+  };
+
   // --- textures (ids 0..99) ---
   // Registers the path as the texture's name; when `load` is set, reads
   // <working directory>/<path> through the packed rule and stores the texture.
   void LoadPackedTexture(int id, const char* path, bool load);
   // Registers the path; when `load` is set, the engine loads it from the path.
   void LoadTexture(int id, const char* path, bool load);
+  // The two halves of a load, for the loading thread's workers: decoding touches no table and
+  // may run on any thread; storing logs the failure and stores in the caller's order.
+  TextureResult DecodePackedTexture(const char* path) const;
+  TextureResult DecodePlainTexture(const char* path) const;
+  void RegisterTexture(int id, const char* path);
+  void StoreDecodedTexture(int id, const char* path, const TextureResult& result);
   // Loads the registered name again through the packed rule (a plain PNG or JPEG passes
   // through it unchanged), so packed level backgrounds reload too.
   void ReloadTexture(int id);
@@ -45,6 +60,11 @@ class K_ResourceManager {
   // --- streams (music 0..9, sounds 0..59) ---
   void LoadMusic(int id, const char* path);
   void LoadSound(int id, const char* path);
+  // The stream that LoadMusic or LoadSound stores (decoded on any thread, 0 on failure), and
+  // the storing half, which logs a failure.
+  HSTREAM DecodeStream(const char* path) const;
+  void StoreMusic(int id, const char* path, HSTREAM stream);
+  void StoreSound(int id, const char* path, HSTREAM stream);
   HSTREAM GetMusicStream(int id) const;
   HSTREAM GetSoundStream(int id) const;
 

@@ -1,6 +1,10 @@
 #include "engine/k_resource_table.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "engine/k_parallel.h"
 
 namespace {
 
@@ -128,15 +132,82 @@ void LoadLoadingScreenTextures(K_ResourceManager& res) {
   for (int id : {TEX_PRELODER, TEX_BIRD1, TEX_MENU5}) LoadTextureById(res, id);
 }
 
-void LoadGameTextures(K_ResourceManager& res) {
-  for (int id = 2; id < K_MAX_TEXTURES; ++id) {
-    if (id == TEX_MENU5 || id == TEX_PRELODER) continue;  // loaded with the loading screen
-    LoadTextureById(res, id);
+namespace {
+
+// The files of the resource list are independent: they are decoded on a few workers, then
+// registered, stored and logged in ascending id order, as loading one after another would.
+struct DecodedFiles {
+  std::vector<int> textureIds;
+  std::vector<K_ResourceManager::TextureResult> textures;
+  std::vector<HSTREAM> streams;  // the music, then the sounds
+};
+
+const char* StreamPath(size_t i) {
+  return i < K_MUSIC_COUNT ? MusicPath(int(i)) : SoundPath(int(i - K_MUSIC_COUNT));
+}
+
+DecodedFiles DecodeFiles(K_ResourceManager& res, bool textures, bool streams) {
+  DecodedFiles files;
+  if (textures) {
+    for (int id = 2; id < K_MAX_TEXTURES; ++id) {
+      if (id == TEX_MENU5 || id == TEX_PRELODER) continue;  // loaded with the loading screen
+      if (TextureLoadKind(id) != K_TEXTURE_NONE) files.textureIds.push_back(id);
+    }
+    files.textures.resize(files.textureIds.size());
+  }
+  if (streams) files.streams.resize(K_MUSIC_COUNT + K_SOUND_COUNT);
+  // The long music tracks go first, so that they do not finish last.
+  const size_t music = std::min<size_t>(files.streams.size(), K_MUSIC_COUNT);
+  const size_t count = files.streams.size() + files.textures.size();
+  RunInParallel(count, [&](size_t job) {
+    if (job < music) {
+      files.streams[job] = res.DecodeStream(StreamPath(job));
+      return;
+    }
+    job -= music;
+    if (job < files.textures.size()) {
+      const int id = files.textureIds[job];
+      if (TextureLoadKind(id) == K_TEXTURE_PACKED) files.textures[job] = res.DecodePackedTexture(TexturePath(id));
+      if (TextureLoadKind(id) == K_TEXTURE_PLAIN) files.textures[job] = res.DecodePlainTexture(TexturePath(id));
+      return;
+    }
+    job = job - files.textures.size() + music;
+    files.streams[job] = res.DecodeStream(StreamPath(job));
+  }, LoadingThreads());
+  return files;
+}
+
+void StoreTextures(K_ResourceManager& res, const DecodedFiles& files) {
+  for (size_t i = 0; i < files.textureIds.size(); ++i) {
+    const int id = files.textureIds[i];
+    res.RegisterTexture(id, TexturePath(id));
+    if (TextureLoadKind(id) != K_TEXTURE_REGISTERED)
+      res.StoreDecodedTexture(id, TexturePath(id), files.textures[i]);
   }
 }
 
-void LoadFontsMusicAndSounds(K_ResourceManager& res) {
+void LoadFonts(K_ResourceManager& res) {
   for (int id = 0; id < K_FONT_COUNT; ++id) res.LoadFont(id, FontPath(id));
-  for (int id = 0; id < K_MUSIC_COUNT; ++id) res.LoadMusic(id, MusicPath(id));
-  for (int id = 0; id < K_SOUND_COUNT; ++id) res.LoadSound(id, SoundPath(id));
+}
+
+void StoreStreams(K_ResourceManager& res, const DecodedFiles& files) {
+  for (int id = 0; id < K_MUSIC_COUNT; ++id) res.StoreMusic(id, MusicPath(id), files.streams[size_t(id)]);
+  for (int id = 0; id < K_SOUND_COUNT; ++id)
+    res.StoreSound(id, SoundPath(id), files.streams[size_t(K_MUSIC_COUNT + id)]);
+}
+
+}  // namespace
+
+void LoadGameTextures(K_ResourceManager& res) { StoreTextures(res, DecodeFiles(res, true, false)); }
+
+void LoadFontsMusicAndSounds(K_ResourceManager& res) {
+  LoadFonts(res);
+  StoreStreams(res, DecodeFiles(res, false, true));
+}
+
+void LoadGameResources(K_ResourceManager& res) {
+  const DecodedFiles files = DecodeFiles(res, true, true);
+  StoreTextures(res, files);
+  LoadFonts(res);
+  StoreStreams(res, files);
 }

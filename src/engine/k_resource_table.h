@@ -25,3 +25,6 @@ void LoadLoadingScreenTextures(K_ResourceManager& res);
 void LoadGameTextures(K_ResourceManager& res);
 // Fonts 0..3, music 0..3, sounds 0..55.
 void LoadFontsMusicAndSounds(K_ResourceManager& res);
+// Both of the above as the loading thread runs them: every file decoded at once on a few
+// workers, then stored and logged in the order above.
+void LoadGameResources(K_ResourceManager& res);

@@ -273,6 +273,7 @@ void K_Game::ReleaseAllBirds(std::list<K_ChainBird*>& birds) {
 
 void K_Game::ClearLevel() {
   ClearDecorations();
+  runningIntoCage = false;
   g_statPlayTime = 0;
   g_snapshotRequested = false;
   g_snapshotTaken = false;

@@ -258,6 +258,7 @@ class K_Game : public K_IGame {
   int combo = 0;
   int sameColourRunLeft = 0;
   bool notInPlay = false;
+  bool runningIntoCage = false;  // the head has reached the cage: the rest follow, whatever else happens
   bool zoomInPhase = false;
   bool outroDone = false;
   K_IntGrid cellGrid;  // [x / 20][y / 20]: 0 open, 2 blocked, 3 hidden

@@ -66,6 +66,12 @@ void K_Game::MoveChainBird(size_t i, float dt, float baseSpeed) {
   K_ChainBird* bird = chain[i];
   const bool isTail = i + 1 == chain.size();
   const int tailIndex = static_cast<int>(chain.size()) - 1;
+  // A bonus or a lesson that stopped the chain meanwhile does not stop a lost level's rush:
+  // standing birds before the cage would never end it.
+  if (runningIntoCage && bird->state != kIntoCage) {
+    bird->state = kIntoCage;
+    bird->direction = 1;
+  }
   switch (bird->state) {
     case kWalking:
       if (bird->direction < 0) {
@@ -236,7 +242,8 @@ void K_Game::ApplyNeighbourRules(size_t i, ChainFrame& frame) {
 bool K_Game::RunIntoCage(size_t i) {
   K_ChainBird* head = chain[i];
   if (i != 0 || head->pathPosition < static_cast<float>(pathPoints->GetCount())) return false;
-  if (head->state != kIntoCage) {
+  if (!runningIntoCage) {
+    runningIntoCage = true;
     PlaySound(SND_BIRDS_WALK_IN_CAGE);
     if (g_resources != nullptr) g_resources->StopMusic(kGameMusic);
     // Every bird runs forwards into the cage, also one that was walking back.

@@ -16,7 +16,8 @@
 #include "platform/hge.h"
 
 struct TextureEntry {
-  SDL_Surface* pixels = nullptr;      // decoded ARGB image; null for render targets
+  SDL_Surface* pixels = nullptr;      // decoded ARGB image until the texture is made
+
   SDL_Texture* texture = nullptr;     // made on the main thread at first use
   SDL_Texture* silhouette = nullptr;  // white copy with the same alpha, for colour-add quads
   int width = 0;
@@ -45,7 +46,7 @@ struct HGE::Impl {
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  bool softwareRenderer = false;  // its triangle path reads past a texture's edge (see RenderQuad)
+  bool softwareRenderer = false;  // its triangle path reads past a texture's edge (see DrawQuad)
   bool initiated = false;
   std::thread::id mainThread;
 
@@ -99,6 +100,9 @@ struct HGE::Impl {
   void UploadPending();
   void DestroyEntry(TextureEntry& entry);
   void DestroyAllTextures();
+
+  // Picks and logs the renderer for the window (hge_renderer.cpp); false when none works.
+  bool CreateRenderer();
 
   // Frame helpers.
   void PumpEvents();

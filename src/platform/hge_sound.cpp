@@ -55,10 +55,18 @@ HSTREAM HGE::Stream_Load(const char* path, DWORD size) {
   } else if (!ReadRegularFile(path, &bytes)) {
     return 0;
   }
-  std::lock_guard<std::mutex> lock(impl->soundMutex);
-  if (!impl->audioOpen || bytes.empty()) return 0;
+  {
+    std::lock_guard<std::mutex> lock(impl->soundMutex);
+    if (!impl->audioOpen || bytes.empty()) return 0;
+  }
+  // Decoded outside the lock: the main thread's channels and other loads go on meanwhile.
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
   if (!chunk) return 0;
+  std::lock_guard<std::mutex> lock(impl->soundMutex);
+  if (!impl->audioOpen) {
+    Mix_FreeChunk(chunk);
+    return 0;
+  }
   HSTREAM handle = impl->nextStream++;
   impl->streams[handle] = chunk;
   return handle;

@@ -135,21 +135,12 @@ bool HGE::System_Initiate() {
       }
     }
   }
-  // The software renderer serves displays without acceleration and the headless runs.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  bool headless = driver && std::string(driver) == "dummy";
-  if (!headless) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED |
-                                                                   SDL_RENDERER_TARGETTEXTURE);
-  if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!d.renderer) {
-    std::fprintf(stderr, "SDL_CreateRenderer failed: %s\n", SDL_GetError());
+  if (!d.CreateRenderer()) {
     SDL_DestroyWindow(d.window);
     d.window = nullptr;
     SDL_Quit();
     return false;
   }
-  SDL_RendererInfo info;
-  d.softwareRenderer = SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_RenderSetLogicalSize(d.renderer, d.screenWidth, d.screenHeight);
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
   SDL_ShowCursor(d.hideMouse ? SDL_DISABLE : SDL_ENABLE);

@@ -1,6 +1,7 @@
 // Textures and render targets. Images decode on the calling thread (workers load textures
 // while the main thread draws); the renderer's texture is made on the main thread, at first
-// use or at the start of the next frame.
+// use or at the start of the next frame, and from then on the renderer holds the only copy of
+// the pixels.
 #include <vector>
 
 #include "platform/hge_file.h"
@@ -21,6 +22,41 @@ SDL_Texture* MakeSilhouette(SDL_Renderer* renderer, SDL_Surface* pixels) {
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, white);
   SDL_FreeSurface(white);
   return tex;
+}
+
+// The texture's pixels read back from the renderer: copied unblended into a target of its
+// size, then read. The current target is restored, so this may run inside a scene.
+SDL_Surface* ReadBack(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height) {
+  SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  bool ok = pixels && SDL_SetRenderTarget(renderer, copy) == 0;
+  if (ok) {
+    // Unblended and unmodulated: the software renderer leaves a quad's vertex alpha behind.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ok = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 &&
+         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                              pixels->pitch) == 0;
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetRenderTarget(renderer, previous);
+  }
+  SDL_DestroyTexture(copy);
+  if (!ok && pixels) {
+    SDL_FreeSurface(pixels);
+    pixels = nullptr;
+  }
+  return pixels;
 }
 
 }  // namespace
@@ -83,11 +119,21 @@ SDL_Texture* HGE::Impl::TextureForDrawing(HTEXTURE tex, bool silhouette) {
   TextureEntry& e = it->second;
   if (!e.texture && e.pixels) {
     e.texture = SDL_CreateTextureFromSurface(renderer, e.pixels);
-    if (e.texture)
+    if (e.texture) {
       SDL_SetTextureScaleMode(e.texture, textureFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      SDL_FreeSurface(e.pixels);  // the renderer has its own copy
+      e.pixels = nullptr;
+    }
   }
   if (!silhouette) return e.texture;
-  if (!e.silhouette && e.pixels) e.silhouette = MakeSilhouette(renderer, e.pixels);
+  // Only colour-add quads need the silhouette (few textures, if any): made once, from the
+  // pixels read back from the renderer.
+  if (!e.silhouette && e.texture && !e.isTarget) {
+    if (SDL_Surface* pixels = ReadBack(renderer, e.texture, e.width, e.height)) {
+      e.silhouette = MakeSilhouette(renderer, pixels);
+      SDL_FreeSurface(pixels);
+    }
+  }
   return e.silhouette;
 }
 

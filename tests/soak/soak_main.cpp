@@ -8,10 +8,10 @@
 //   nestwick_soak [--seconds N] [--passes N] [--seed N] [--table 1]   (from the build folder)
 //
 // With --table 1 it also prints one line per level played: won or lost, the game time it took,
-// the birds still to destroy when it ended (main mode) or the runs made (variant).
+// the birds still to come and on the chain when the head reached the cage (main mode, 0 for
+// a won level) or the runs made (variant).
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no baked levels here: run from the build folder\n");
     return 2;
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   HGE* hge = StartHeadlessEngine(false);
   g_hge = hge;
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         else
           std::printf("table pass %d level %3d main %-4s %6.1f s  %3d birds left  %3d shots\n", pass,
                       level, result, run.frames / 60.0,
-                      std::max(0, game->birdsToCome) + static_cast<int>(game->chain.size()), run.shots);
+                      run.endEvent == MSG_LEVEL_COMPLETE ? 0 : run.birdsLeft, run.shots);
       }
       ++tally.played;
       if (run.endEvent == MSG_LEVEL_COMPLETE) {

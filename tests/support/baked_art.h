@@ -2,16 +2,13 @@
 // for tests that draw a baked level or the town and save it as a picture.
 #pragma once
 
-#include "support/test_env.h"
+#include "support/engine_globals.h"
 
-class BakedArtTest : public HeadlessEngine {
+class BakedArtTest : public EngineGlobalsTest {
  protected:
-  // Loads the art into g_resources; false (the test skips) when the texture `probe` was not
-  // baked into source/.
+  // Loads the textures into g_resources and the shared animations; false (the test skips)
+  // when the texture `probe` was not baked into source/.
   bool LoadBakedArt(int probe);
-  // Frees the bird pools, the effects and the resources; a subclass lets go of its own
-  // objects first.
-  void TearDown() override;
 
   void Frames(int n) { ASSERT_TRUE(hge->System_RunFrames(n)); }
 };

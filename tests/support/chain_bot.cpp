@@ -1,5 +1,7 @@
 #include "support/chain_bot.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/k_engine.h"
@@ -32,6 +34,10 @@ bool RunFrameUndrawn() {
   const size_t symbols = g_runGame->bonusSymbols.size();
   g_runGame->RunFrame();
   if (g_run != nullptr) {
+    // Counted while in play: once the head reaches the cage the chain runs into it.
+    if (!g_runGame->notInPlay) {
+      g_run->birdsLeft = std::max(0, g_runGame->birdsToCome) + static_cast<int>(g_runGame->chain.size());
+    }
     // A symbol lives far longer than a frame, so growth is the count of bonuses set off.
     if (g_runGame->bonusSymbols.size() > symbols) {
       g_run->bonusesSetOff += static_cast<int>(g_runGame->bonusSymbols.size() - symbols);

@@ -17,6 +17,7 @@ struct K_BotRun {
   bool cleared = false;  // MSG_LEVEL_CLEARED came
   int bonusesSetOff = 0;  // large bonus symbols released by matches
   int mostSpecials = 0;   // the most eggs and chained birds in the chain at once
+  int birdsLeft = 0;      // birds to come and on the chain in the last frame of play
 };
 
 class K_ChainBot {

@@ -66,7 +66,7 @@ bool DefaultFrame() {
 }  // namespace
 
 HGE* StartHeadlessEngine(bool sound) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   HGE* hge = hgeCreate(HGE_VERSION);
   hge->System_SetState(HGE_WINDOWED, true);
@@ -100,6 +100,11 @@ void FlushNothing(png_structp) {}
 }  // namespace
 
 std::string MakePng(int width, int height, DWORD argb) {
+  return MakePng(width, height, std::vector<DWORD>(size_t(width) * size_t(height), argb));
+}
+
+std::string MakePng(int width, int height, const std::vector<DWORD>& argb) {
+  if (argb.size() != size_t(width) * size_t(height)) return "";
   std::string out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -112,13 +117,16 @@ std::string MakePng(int width, int height, DWORD argb) {
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   std::vector<png_byte> row(size_t(width) * 4);
-  for (int x = 0; x < width; ++x) {
-    row[size_t(x) * 4 + 0] = png_byte(GETR(argb));
-    row[size_t(x) * 4 + 1] = png_byte(GETG(argb));
-    row[size_t(x) * 4 + 2] = png_byte(GETB(argb));
-    row[size_t(x) * 4 + 3] = png_byte(GETA(argb));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const DWORD c = argb[size_t(y) * size_t(width) + size_t(x)];
+      row[size_t(x) * 4 + 0] = png_byte(GETR(c));
+      row[size_t(x) * 4 + 1] = png_byte(GETG(c));
+      row[size_t(x) * 4 + 2] = png_byte(GETB(c));
+      row[size_t(x) * 4 + 3] = png_byte(GETA(c));
+    }
+    png_write_row(png, row.data());
   }
-  for (int y = 0; y < height; ++y) png_write_row(png, row.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return out;

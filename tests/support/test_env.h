@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/hge.h"
 
@@ -30,13 +31,15 @@ std::filesystem::path MakeTempDir(const std::string& tag);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 
-// Starts the engine on SDL's dummy drivers with a fixed 1/60-s delta and a frame function that
+// Starts the engine on SDL's offscreen video (a GL renderer where Mesa is there, else the
+// software one) and dummy audio drivers, with a fixed 1/60-s delta and a frame function that
 // only clears the screen; aborts when it cannot start.
 HGE* StartHeadlessEngine(bool sound);
 void StopHeadlessEngine(HGE* hge);
 
-// The engine on SDL's dummy video and audio drivers with a fixed 1/60-s frame delta. Frames
-// run through RunFrames; the frame function is whatever the test installs (default: clear).
+// The engine on SDL's offscreen video and dummy audio drivers with a fixed 1/60-s frame
+// delta. Frames run through RunFrames; the frame function is whatever the test installs
+// (default: clear).
 class HeadlessEngine : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -48,4 +51,6 @@ class HeadlessEngine : public ::testing::Test {
 
 // A small PNG or JPEG in memory, all pixels one colour (0xAARRGGBB).
 std::string MakePng(int width, int height, DWORD argb);
+// A PNG of the given pixels (0xAARRGGBB, row by row); "" when their number does not fit.
+std::string MakePng(int width, int height, const std::vector<DWORD>& argb);
 std::string MakeJpeg(int width, int height, DWORD rgb);
