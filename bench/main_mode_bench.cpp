@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -40,7 +39,7 @@ const DrawingPath kPaths[] = {
 // the cage.
 constexpr int kMainModeFrames = 300;
 
-// The empty frame only clears the screen.
+// Without a game (the empty frame) a frame only clears the screen.
 bool GameFrame() {
   if (g_hge->Gfx_BeginScene()) {
     g_hge->Gfx_Clear(0);
@@ -154,9 +153,8 @@ void BM_MainModeFrame(benchmark::State& state, DrawingPath path) {
   hge->System_Shutdown();
   hge->Release();
 }
-}  // namespace
-
-int main(int argc, char** argv) {
+// Both frames on every path, registered as the program starts.
+const bool kRegistered = [] {
   for (const DrawingPath& path : kPaths) {
     benchmark::RegisterBenchmark((std::string("BM_MainModeFrame/") + path.renderer).c_str(),
                                  BM_MainModeFrame, path)
@@ -165,9 +163,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("BM_EmptyFrame/") + path.renderer).c_str(),
                                  BM_EmptyFrame, path)->Unit(benchmark::kMicrosecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+  return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();

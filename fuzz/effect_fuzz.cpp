@@ -1,5 +1,5 @@
 // Effect files on any text, through the library as the game loads them: what is read stays in
-// its bounds and writes back to the same description, and an emitter of it, run through
+// its bounds and its written form reads back to the same text, and an emitter of it, run through
 // frames and a long stall, never holds more than its maximum nor stalls the frame.
 #include <cmath>
 #include <string>
@@ -53,9 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> problems;
   if (!ParsePyro(text, &desc, &problems)) return 0;
   CheckDesc(desc);
+  // The written form holds all that plays (an angle "random" drops the degrees an earlier
+  // line gave): read back, it writes the same text.
+  const std::string written = WritePyro(desc);
   PyroEmitterDesc again;
-  FUZZ_PROMISE(ParsePyro(WritePyro(desc), &again, &problems));
-  FUZZ_PROMISE(again == desc);
+  std::vector<std::string> rereadProblems;
+  FUZZ_PROMISE(ParsePyro(written, &again, &rereadProblems));
+  FUZZ_PROMISE(rereadProblems.empty());
+  FUZZ_PROMISE(WritePyro(again) == written);
 
   const std::string path = fuzz::WriteInput("effect.pyro", data, size);
   IPyroFile* file = Library()->LoadFile(path.c_str());

@@ -20,14 +20,18 @@ namespace {
 constexpr const char* kLevel1 = "source/maps/level1.kelplvl";
 constexpr int kTenMinutes = 60 * 600;
 
-class ChainBotTest : public HeadlessEngine {
+// A game of either mode on the headless engine with an empty resource manager; skipped
+// where the level it plays was not baked.
+template <class Game>
+class BotTest : public HeadlessEngine {
  protected:
+  explicit BotTest(const char* level) : level_(level) {}
   void SetUp() override {
     HeadlessEngine::SetUp();
-    if (!std::filesystem::exists(kLevel1)) GTEST_SKIP() << "no baked levels here";
+    if (!std::filesystem::exists(level_)) GTEST_SKIP() << "no baked levels here";
     g_hge = hge;
     g_resources = new K_ResourceManager(hge);
-    game = new K_Game();
+    game = new Game();
   }
   void TearDown() override {
     delete game;
@@ -37,7 +41,15 @@ class ChainBotTest : public HeadlessEngine {
     g_hge = nullptr;
     HeadlessEngine::TearDown();
   }
-  K_Game* game = nullptr;
+  Game* game = nullptr;
+
+ private:
+  const char* level_;
+};
+
+class ChainBotTest : public BotTest<K_Game> {
+ protected:
+  ChainBotTest() : BotTest(kLevel1) {}
 };
 
 TEST_F(ChainBotTest, AnAimerShootingAtItsColourWinsLevelOne) {
@@ -76,25 +88,10 @@ TEST_F(ChainBotTest, APlayerWhoNeverShootsLosesLevelOne) {
 
 // Level 15, the first of the multi-chain variant: it cannot be lost, so both players see it
 // end when its time is up and the field has emptied; only the aimer's shots make runs.
-class VariantBotTest : public HeadlessEngine {
+class VariantBotTest : public BotTest<K_MiniGame> {
  protected:
   static constexpr const char* kLevel15 = "source/maps/level15.kelplvl";
-  void SetUp() override {
-    HeadlessEngine::SetUp();
-    if (!std::filesystem::exists(kLevel15)) GTEST_SKIP() << "no baked levels here";
-    g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    game = new K_MiniGame();
-  }
-  void TearDown() override {
-    delete game;
-    FreeObjectPools();
-    delete g_resources;
-    g_resources = nullptr;
-    g_hge = nullptr;
-    HeadlessEngine::TearDown();
-  }
-  K_MiniGame* game = nullptr;
+  VariantBotTest() : BotTest(kLevel15) {}
 };
 
 TEST_F(VariantBotTest, AnAimerMakesRunsAndTheLevelEndsWhenTheTimeIsUp) {

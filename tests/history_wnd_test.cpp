@@ -27,6 +27,7 @@
 #include "engine/k_window_manager.h"
 #include "screens/k_history_wnd.h"
 #include "support/baked_screen.h"
+#include "support/draw_frames.h"
 #include "support/routed_window.h"
 #include "support/screenshot.h"
 #include "support/test_env.h"
@@ -39,18 +40,8 @@ constexpr float kDt = 1.0f / 60.0f;
 
 bool g_drawScene = false;
 
-// Renders the window stack; without a scene the quads are dropped, which keeps the long
-// timeline runs fast.
 bool StackFrame() {
-  if (!g_drawScene) {
-    g_windowManager->Render();
-    return false;
-  }
-  if (g_hge->Gfx_BeginScene()) {
-    g_hge->Gfx_Clear(0);
-    g_windowManager->Render();
-    g_hge->Gfx_EndScene();
-  }
+  RenderWindowStack(g_drawScene);
   return false;
 }
 

@@ -1,6 +1,7 @@
 // Choosing the level to play, the mode for it, and what the level's events book.
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string>
 #include <thread>
@@ -145,6 +146,28 @@ TEST_F(LevelStartTest, WinningBanksTheLevelAndLosingTakesItsScoreBack) {
   EXPECT_EQ(g_profileRecord.bankedBirds[2], 3);
   EXPECT_EQ(g_profileRecord.totalScore, 530);
   EXPECT_EQ(g_profileRecord.levelBirds[2], 0);
+}
+
+// Counters at their bounds (a doctored profile, a runaway event): booking saturates.
+TEST_F(LevelStartTest, BookingSaturatesCountersAtTheirBounds) {
+  const int32_t max = K_UserProfile::kMaxCount;
+  g_profileRecord.level = K_UserProfile::kMaxLevel;
+  g_profileRecord.totalScore = max - 5;
+  g_profileRecord.levelScore = max - 5;
+  g_profileRecord.bankedBirds[1] = max - 1;
+  g_profileRecord.levelCombos = max;
+  HandleGameEvent(Progress(1, std::numeric_limits<int32_t>::max(), 1000));
+  EXPECT_EQ(g_profileRecord.levelBirds[1], max);
+  EXPECT_EQ(g_profileRecord.levelScore, max);
+  EXPECT_EQ(g_profileRecord.totalScore, max);
+  EXPECT_EQ(g_profileRecord.levelCombos, max);
+  HandleGameEvent(Progress(9, std::numeric_limits<int32_t>::max(), 1));
+  EXPECT_EQ(g_profileRecord.totalScore, max);
+  K_GameEvent won;
+  won.id = MSG_LEVEL_COMPLETE;
+  HandleGameEvent(won);
+  EXPECT_EQ(g_profileRecord.level, K_UserProfile::kMaxLevel);
+  EXPECT_EQ(g_profileRecord.bankedBirds[1], max);
 }
 
 // After a won or a lost level the town window takes the saved record: the window that

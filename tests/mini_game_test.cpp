@@ -17,6 +17,7 @@
 #include "game/k_launcher.h"
 #include "game/k_mini_game.h"
 #include "game/k_object_pools.h"
+#include "support/draw_frames.h"
 #include "support/level_fixture.h"
 #include "support/resource_fixture.h"
 
@@ -30,15 +31,7 @@ int CountEvents(int id) {
                            [id](const K_GameEvent& e) { return e.id == id; }));
 }
 
-K_MiniGame* g_shown = nullptr;
-bool GameFrame() {
-  if (g_hge->Gfx_BeginScene()) {
-    g_hge->Gfx_Clear(0);
-    if (g_shown != nullptr) g_shown->RunFrame();
-    g_hge->Gfx_EndScene();
-  }
-  return false;
-}
+using ShownGame = GameOnScreen<K_MiniGame>;
 
 class MiniGameTest : public ResourceTest {
  protected:
@@ -50,11 +43,11 @@ class MiniGameTest : public ResourceTest {
     g_events.clear();
     game = new K_MiniGame();
     game->SetEventCallback(&Record);
-    g_shown = game;
-    hge->System_SetState(HGE_FRAMEFUNC, &GameFrame);
+    ShownGame::shown = game;
+    hge->System_SetState(HGE_FRAMEFUNC, &ShownGame::Frame);
   }
   void TearDown() override {
-    g_shown = nullptr;
+    ShownGame::shown = nullptr;
     delete game;
     FreeObjectPools();
     ReleaseParticles();

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -473,4 +474,39 @@ TEST_F(PlatformTest, QuitMessageEndsTheLoop) {
   EXPECT_EQ(g_framesUntilQuit, 0);
   EXPECT_NEAR(hge->Timer_GetTime(), 5.0f / 60.0f, 1e-4);
   EXPECT_FLOAT_EQ(hge->Timer_GetDelta(), 1.0f / 60.0f);
+}
+
+// A worker's wait follows the engine's clock: at a fixed delta it ends after the frames that
+// make its time, however fast they run, and the quit message lets it go at once.
+TEST_F(PlatformTest, AWorkersWaitEndsByTheEnginesClockOrAtQuit) {
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    hge->Timer_Wait(0.5f);
+    done = true;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  int frames = 0;
+  while (!done && frames < 200) {
+    hge->System_RunFrames(1);
+    ++frames;
+    // Give the worker time to see each frame, so the count below is the clock's, not luck.
+    for (int spin = 0; spin < 20 && !done; ++spin)
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  worker.join();
+  EXPECT_TRUE(done);
+  EXPECT_GE(frames, 30);  // half a second at 1/60
+  EXPECT_LE(frames, 32);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+
+  done = false;
+  std::thread waiting([&] {
+    hge->Timer_Wait(60.0f);
+    done = true;
+  });
+  hge->System_RunFrames(3);
+  EXPECT_FALSE(done);
+  hge->System_PostQuit();
+  waiting.join();  // would hang for a minute of frames that never come
+  EXPECT_TRUE(done);
 }

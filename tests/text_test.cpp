@@ -177,6 +177,18 @@ TEST_F(TextTest, AnimatorLaysTheLineOutAroundItsCentre) {
   EXPECT_FLOAT_EQ(a.GetLetters()[0].toY, 280);
 }
 
+TEST_F(TextTest, AnimatorKeepsTheBlanksBetweenWordsOfATightTitle) {
+  K_PointTextAnimator a;
+  a.SetText("A B");
+  a.Setup(400, 300, 1, 0, 0, 1, 0, -5);  // the letters squeezed by 5
+  a.Start();
+  const auto& l = a.GetLetters();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_FLOAT_EQ(l[1].toX - l[0].toX, 10 + 2 - 5);  // A squeezed
+  EXPECT_FLOAT_EQ(l[2].toX - l[1].toX, 4);           // the blank's own width, not -1
+  EXPECT_FLOAT_EQ(l[0].toX, 400 - 26.0f / 2 + 1);    // 13 + 4 + 9 wide, no squeezed gap
+}
+
 TEST_F(TextTest, AnimatorSkipsMissingGlyphsAndCentresShortTexts) {
   K_PointTextAnimator a;
   a.SetText("AzB");

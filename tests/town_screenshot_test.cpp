@@ -12,20 +12,12 @@
 #include "engine/k_resource_ids.h"
 #include "engine/k_user_profile.h"
 #include "support/baked_art.h"
+#include "support/draw_frames.h"
 #include "support/screenshot.h"
 #include "town/k_builder_flock.h"
 #include "town/k_town.h"
 
 namespace {
-
-bool TownFrame() {
-  if (g_hge->Gfx_BeginScene()) {
-    g_hge->Gfx_Clear(0);
-    if (g_town) g_town->Update();
-    g_hge->Gfx_EndScene();
-  }
-  return false;
-}
 
 class BakedTownTest : public BakedArtTest {
  protected:
@@ -35,7 +27,7 @@ class BakedTownTest : public BakedArtTest {
     if (!LoadBakedArt(TEX_BACK)) GTEST_SKIP() << "no baked art in source/";
     g_profile = &profile;
     GetTown()->LoadMap("source/maps/nw.kelptwn");
-    hge->System_SetState(HGE_FRAMEFUNC, &TownFrame);
+    hge->System_SetState(HGE_FRAMEFUNC, &DrawTownFrame);
     std::filesystem::create_directories("screenshots");
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "engine/k_resource_manager.h"
 #include "engine/k_user_profile.h"
 #include "game/k_object_pools.h"
+#include "support/draw_frames.h"
 #include "support/engine_globals.h"
 #include "support/test_env.h"
 #include "support/town_map_bytes.h"
@@ -25,15 +26,6 @@ namespace {
 
 constexpr int kFps = 60;
 
-bool TownFrame() {
-  if (g_hge->Gfx_BeginScene()) {
-    g_hge->Gfx_Clear(0);
-    if (g_town) g_town->Update();
-    g_hge->Gfx_EndScene();
-  }
-  return false;
-}
-
 // A building of group g the size of its construction footprint.
 TownRecordFields Building(int id, int group, double height = 100) {
   return {double(id), -1, 3, double(group), 1, 1, 100, height, 0, 1, 50.0 * id, 300};
@@ -45,7 +37,7 @@ class TownTest : public EngineGlobalsTest {
     EngineGlobalsTest::SetUp();
     if (g_animations.empty()) AddSharedAnimations();
     g_profile = &profile;
-    hge->System_SetState(HGE_FRAMEFUNC, &TownFrame);
+    hge->System_SetState(HGE_FRAMEFUNC, &DrawTownFrame);
     town = GetTown();
   }
   void TearDown() override {

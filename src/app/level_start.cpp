@@ -1,6 +1,5 @@
 #include "app/level_start.h"
 
-#include <chrono>
 #include <memory>
 #include <cmath>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include "app/start_up.h"
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
+#include "engine/k_engine.h"
 #include "engine/k_logger.h"
 #include "engine/k_music_fader.h"
 #include "engine/k_preloader.h"
@@ -94,7 +94,8 @@ int LevelLoadThread() {
     g_windowsReady = false;  // the frame now draws only the loading screen
   }
   StartLevel();
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // The loading screen stays 2 s by the engine's clock, which a headless run steps itself.
+  if (g_hge) g_hge->Timer_Wait(2.0f);
   std::lock_guard<std::recursive_mutex> hold(g_appLock);
   if (g_preloader)
     g_preloader->FadeOut();

@@ -1,12 +1,11 @@
 #include "app/resource_list.h"
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
 #include "engine/k_effect_table.h"
+#include "engine/k_engine.h"
 #include "engine/k_preloader.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_resource_table.h"
@@ -17,8 +16,9 @@
 
 namespace {
 
+// The loading screen's pauses run on the engine's clock, so a headless run steps through them.
 void Pause(float seconds) {
-  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+  if (seconds > 0 && g_hge) g_hge->Timer_Wait(seconds);
 }
 
 }  // namespace

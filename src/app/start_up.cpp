@@ -95,7 +95,7 @@ void InitGame() {
     if (g_musicFader) g_musicFader->FadeIn(MUS_THEME, true);
   }
   GetLogger()->Write("Game initialized....");
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  g_hge->Timer_Wait(1.0f);  // on the engine's clock: a headless run does not sleep it out
   // The frame sets g_windowsReady once the loading screen has faded out.
   {
     std::lock_guard<std::recursive_mutex> hold(g_appLock);

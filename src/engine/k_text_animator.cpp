@@ -37,11 +37,17 @@ void K_PointTextAnimator::Start() {
   font->SetTracking(0.0f);
 
   // Characters the font lacks have no width and are left out of the line.
+  // A blank keeps its own width: the spacing, often negative to set a title tight, would
+  // close the gap between words.
   int n = 0;
+  int blanks = 0;
   for (char c : text)
-    if (font->GetSprite(static_cast<unsigned char>(c)) != nullptr) ++n;
+    if (font->GetSprite(static_cast<unsigned char>(c)) != nullptr) {
+      ++n;
+      blanks += c == ' ';
+    }
   // Fewer than two letters have no spacing term rather than a negative one.
-  const float gaps = static_cast<float>(std::max(n - 2, 0));
+  const float gaps = static_cast<float>(std::max(n - 2 - blanks, 0));
   const float lineWidth =
       font->GetStringWidth(text.c_str(), true) * scale + gaps * scale * timing.spacing;
   float cursorX = centreX - lineWidth / 2;
@@ -65,7 +71,8 @@ void K_PointTextAnimator::Start() {
     letter.rate = timing.rate;
     letter.delay = static_cast<float>(index) * timing.delayStep;
     letters.push_back(letter);
-    cursorX += (glyph->GetWidth() + font->GetPostWidth(ch) + timing.spacing) * scale;
+    const float spacing = ch == ' ' ? 0.0f : timing.spacing;
+    cursorX += (glyph->GetWidth() + font->GetPostWidth(ch) + spacing) * scale;
     ++index;
   }
 }

@@ -127,6 +127,11 @@ class HGE {
   float Timer_GetTime();
   float Timer_GetDelta();
   int Timer_GetFPS();
+  // Blocks a worker thread until the engine's clock has moved on by `seconds`: real time in a
+  // paced run, frames times the fixed delta in a headless one, which thus never sleeps out a
+  // wait. Ends early once the quit message came or the engine is down. On the main thread,
+  // which runs the clock, it sleeps in real time instead (nothing in a fixed-delta run).
+  void Timer_Wait(float seconds);
 
   // --- input ---
   bool Input_GetEvent(hgeInputEvent* event);

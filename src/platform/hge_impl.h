@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <random>
@@ -60,6 +61,10 @@ struct HGE::Impl {
   int measuredFps = 0;
   bool loopStarted = false;
   std::atomic<bool> quit{false};
+  // The clock as worker threads see it (Timer_Wait), moved on and announced once a frame.
+  std::mutex clockMutex;
+  std::condition_variable clockMoved;
+  double clock = 0.0;
 
   // Random numbers, shared by all threads.
   std::mutex randomMutex;

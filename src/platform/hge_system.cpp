@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -172,7 +173,10 @@ void HGE::System_Shutdown() {
   d.initiated = false;
 }
 
-void HGE::System_PostQuit() { impl->quit.store(true); }
+void HGE::System_PostQuit() {
+  impl->quit.store(true);
+  impl->clockMoved.notify_all();  // a worker waiting on the clock lets go
+}
 
 bool HGE::System_IsMainThread() { return impl->OnMainThread(); }
 
@@ -206,6 +210,11 @@ void HGE::Impl::AdvanceTimer() {
   }
   lastCounter = now;
   time += delta;
+  {
+    std::lock_guard<std::mutex> hold(clockMutex);
+    clock += delta;
+  }
+  clockMoved.notify_all();
   framesThisSecond++;
   secondAccumulator += delta;
   if (secondAccumulator >= 1.0f) {
@@ -240,6 +249,21 @@ bool HGE::Impl::RunOneFrame() {
 float HGE::Timer_GetTime() { return impl->time; }
 float HGE::Timer_GetDelta() { return impl->delta; }
 int HGE::Timer_GetFPS() { return impl->measuredFps; }
+
+void HGE::Timer_Wait(float seconds) {
+  if (!(seconds > 0)) return;
+  Impl& d = *impl;
+  if (d.OnMainThread()) {
+    if (d.fixedDelta <= 0) SDL_Delay(Uint32(seconds * 1000.0f));
+    return;
+  }
+  if (!d.initiated) return;  // no loop runs the clock
+  std::unique_lock<std::mutex> hold(d.clockMutex);
+  const double until = d.clock + seconds;
+  // Woken each frame; the timeout only lets it see a terminating signal it was not told of.
+  while (d.clock < until && !d.quit.load() && !g_signalQuit.load())
+    d.clockMoved.wait_for(hold, std::chrono::milliseconds(50));
+}
 
 void HGE::Random_Seed(int seed) {
   std::lock_guard<std::mutex> lock(impl->randomMutex);

@@ -12,6 +12,7 @@
 #include "engine/k_engine.h"
 #include "engine/k_resource_ids.h"
 #include "support/baked_art.h"
+#include "support/draw_frames.h"
 
 template <class Game, int kLevel>
 class BakedPlayTest : public BakedArtTest {
@@ -24,26 +25,15 @@ class BakedPlayTest : public BakedArtTest {
     if (!std::filesystem::exists(levelPath)) GTEST_SKIP() << "no baked " << levelPath;
     if (!LoadBakedArt(TEX_OBJ_1)) GTEST_SKIP() << "no baked art in source/";
     game = new Game();
-    shown = game;
-    hge->System_SetState(HGE_FRAMEFUNC, &DrawGame);
+    GameOnScreen<Game>::shown = game;
+    hge->System_SetState(HGE_FRAMEFUNC, &GameOnScreen<Game>::Frame);
   }
   void TearDown() override {
-    shown = nullptr;
+    GameOnScreen<Game>::shown = nullptr;
     delete game;
     BakedArtTest::TearDown();
   }
 
   std::string levelPath;
   Game* game = nullptr;
-
- private:
-  static bool DrawGame() {
-    if (g_hge->Gfx_BeginScene()) {
-      g_hge->Gfx_Clear(0);
-      if (shown != nullptr) shown->RunFrame();
-      g_hge->Gfx_EndScene();
-    }
-    return false;
-  }
-  inline static Game* shown = nullptr;
 };

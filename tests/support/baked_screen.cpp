@@ -12,6 +12,7 @@
 #include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
 #include "game/k_object_pools.h"
+#include "support/draw_frames.h"
 #include "support/screenshot.h"
 #include "town/k_town.h"
 
@@ -19,16 +20,7 @@ namespace {
 BakedScreenTest* g_current = nullptr;
 
 bool ScreenFrame() {
-  if (g_current == nullptr) return false;
-  if (!g_current->drawScene) {
-    g_windowManager->Render();
-    return false;
-  }
-  if (g_hge->Gfx_BeginScene()) {
-    g_hge->Gfx_Clear(0);
-    g_windowManager->Render();
-    g_hge->Gfx_EndScene();
-  }
+  if (g_current != nullptr) RenderWindowStack(g_current->drawScene);
   return false;
 }
 }  // namespace

@@ -1,5 +1,9 @@
 #include "support/draw_frames.h"
 
+#include "engine/k_engine.h"
+#include "engine/k_window_manager.h"
+#include "town/k_town.h"
+
 namespace {
 const std::function<void()>* g_draw = nullptr;
 HGE* g_engine = nullptr;
@@ -30,4 +34,25 @@ int DrawFramesUntil(HGE* hge, int limit, const std::function<void()>& draw,
     if (done()) return i;
   }
   return -1;
+}
+
+void RenderWindowStack(bool inScene) {
+  if (!inScene) {
+    g_windowManager->Render();
+    return;
+  }
+  if (g_hge->Gfx_BeginScene()) {
+    g_hge->Gfx_Clear(0);
+    g_windowManager->Render();
+    g_hge->Gfx_EndScene();
+  }
+}
+
+bool DrawTownFrame() {
+  if (g_hge->Gfx_BeginScene()) {
+    g_hge->Gfx_Clear(0);
+    if (g_town) g_town->Update();
+    g_hge->Gfx_EndScene();
+  }
+  return false;
 }
