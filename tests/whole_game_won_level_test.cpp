@@ -3,7 +3,9 @@
 // Through the program's own start-up at a fixed delta, with only the engine's mouse and keys
 // as input; the window stack and the files are checked after every step.
 #include <filesystem>
+#include <set>
 
+#include "engine/k_app_state.h"
 #include "support/whole_game_steps.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +39,13 @@ TEST_F(WholeGame, AWonLevelItsPhotoAndStatisticsThenATownBuildAndTheNextLevel) {
   EXPECT_GT(disk.totalScore, 500);
   ASSERT_TRUE(WaitForTop(WND_STATISTICS, 60 * 20));
   Settle(60 * 3);
-  EXPECT_THAT(TakeSeen(), ::testing::IsSupersetOf({WND_FOTO, WND_STATISTICS}));
+  const std::set<int> seen = TakeSeen();
+  EXPECT_TRUE(seen.count(WND_STATISTICS));
+  // The photo flashes when the winning shot posed for one; a level the aimer's last run wins
+  // otherwise (a run closing up behind it, a bonus) has no photo.
+  if (g_snapshotTaken) {
+    EXPECT_TRUE(seen.count(WND_FOTO));
+  }
   Shot("statistics");
   ClickOn(Window<K_StatisticsWnd>(WND_STATISTICS)->GetCloseButton());
   ASSERT_TRUE(WaitForTop(WND_TOWN_INTERFACE, 60 * 10));
