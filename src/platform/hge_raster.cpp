@@ -323,17 +323,28 @@ void DrawPolygon(const RasterImage& dst, const Polygon& poly, const Shader& shad
   int32_t dc[4] = {0, 0, 0, 0};
   if (shader.gradient)
     for (int k = 0; k < 4; ++k) dc[k] = int32_t(Fixed(poly.colour[k].dx));
-  // The edges that are not level, each from its upper end down: x at the upper end and dx/dy.
+  // The polygon is convex: a row's span is where it is right of every left edge and left of
+  // every right edge (level edges are the first and last rows). Each edge keeps x at its
+  // upper end and dx/dy; which side it bounds follows from the polygon's turning direction.
   struct Edge {
-    double top, bottom, x, slope;
-  } edges[4];
-  int count = 0;
+    double top, x, slope;
+    double At(double yc) const { return x + (yc - top) * slope; }
+  } lefts[4], rights[4];
+  int nLeft = 0, nRight = 0;
+  double area = 0;
   for (int i = 0; i < poly.corners; ++i) {
     const int j = (i + 1) % poly.corners;
-    const int upper = poly.y[i] < poly.y[j] ? i : j, lower = upper == i ? j : i;
+    area += poly.x[i] * poly.y[j] - poly.x[j] * poly.y[i];
+  }
+  for (int i = 0; i < poly.corners; ++i) {
+    const int j = (i + 1) % poly.corners;
     if (poly.y[i] == poly.y[j]) continue;
-    edges[count++] = Edge{poly.y[upper], poly.y[lower], poly.x[upper],
-                          (poly.x[lower] - poly.x[upper]) / (poly.y[lower] - poly.y[upper])};
+    const int upper = poly.y[i] < poly.y[j] ? i : j, lower = upper == i ? j : i;
+    const Edge e{poly.y[upper], poly.x[upper],
+                 (poly.x[lower] - poly.x[upper]) / (poly.y[lower] - poly.y[upper])};
+    // Walking clockwise on the screen (positive area), an edge going down bounds the right.
+    if ((poly.y[j] > poly.y[i]) == (area > 0)) rights[nRight++] = e;
+    else lefts[nLeft++] = e;
   }
   // Set once: a row sets only where its span starts.
   SpanArgs a = base;
@@ -342,14 +353,9 @@ void DrawPolygon(const RasterImage& dst, const Polygon& poly, const Shader& shad
   for (int k = 0; k < 4; ++k) a.dc[k] = dc[k];
   for (int row = first; row < last; ++row) {
     const double yc = row + 0.5;
-    double xl = kMaxCoordinate, xr = -kMaxCoordinate;
-    for (int i = 0; i < count; ++i) {
-      const Edge& e = edges[i];
-      if (yc < e.top || yc >= e.bottom) continue;
-      const double x = e.x + (yc - e.top) * e.slope;
-      xl = std::min(xl, x);
-      xr = std::max(xr, x);
-    }
+    double xl = -kMaxCoordinate, xr = kMaxCoordinate;
+    for (int i = 0; i < nLeft; ++i) xl = std::max(xl, lefts[i].At(yc));
+    for (int i = 0; i < nRight; ++i) xr = std::min(xr, rights[i].At(yc));
     if (xl >= xr) continue;
     const int xs = int(std::clamp(std::ceil(xl - 0.5), 0.0, double(dst.width)));
     const int xe = int(std::clamp(std::ceil(xr - 0.5), 0.0, double(dst.width)));
