@@ -111,13 +111,7 @@ TEST_F(ChainTest, TheClosingPartsAfterAMatchMakeAComboWithItsMultiplierGemAndSou
   g_profile = &g_profileRecord;
   game->goal = 30;
   game->birdsToCome = 30;
-  AddBird(2, 520);
-  AddBird(2, 480);
-  AddBird(3, 440);
-  AddBird(3, 400);
-  AddBird(2, 360);
-  AddBird(2, 320);
-  Fire(3, 400);
+  FireIntoComboChain();
 
   ASSERT_TRUE(RunUntil([] { return Progress().size() >= 2; }, 400));
   const std::vector<K_GameEvent> p = Progress();
