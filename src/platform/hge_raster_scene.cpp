@@ -78,7 +78,7 @@ void RasterScene::Flush() {
   // More bands than threads, taken in turn, so that a thread with a busy band does not hold
   // the others up.
   const int threads = Threads();
-  bands_ = threads == 1 ? 1 : std::clamp(dst_.height / kMinBandRows, 1, 4 * threads);
+  bands_ = threads == 1 ? 1 : std::clamp(dst_.height / kMinBandRows, 1, 8 * threads);
   bandRows_ = (dst_.height + bands_ - 1) / bands_;
   nextBand_.store(0);
   if (bands_ == 1 || workers_.empty()) {
