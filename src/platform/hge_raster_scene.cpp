@@ -51,7 +51,9 @@ void RasterScene::Add(const RasterQuad& quad) {
   RasterQuadRows(quad, &c.first, &c.last);
   c.first = std::max(c.first, 0);
   c.last = std::min(c.last, dst_.height);
-  if (c.first < c.last) commands_.push_back(c);
+  if (c.first >= c.last) return;
+  if (RasterCoversOpaquely(quad, dst_.width, dst_.height)) commands_.clear();
+  commands_.push_back(c);
 }
 
 void RasterScene::DrawBand(int band) {
