@@ -167,37 +167,59 @@ inline void FillPixels(uint32_t* out, int n, uint32_t pixel) {
 template <bool kAdd, bool kTinted>
 void ShadeSpan4(uint32_t* out, int n, const SpanArgs& a) {
   const U16x8 colour = Lanes(a.colour);
-  const bool contiguous = a.du == 65536 && a.dv == 0;
-  int64_t u = a.u, v = a.v;
-  for (int i = 0; i < n; i += 4) {
-    // The last group may be short: its missing texels are clear and nothing is stored for them.
-    const int m = std::min(4, n - i);
-    U32x4 texels = {0, 0, 0, 0};
-    if (m == 4 && contiguous) {
-      std::memcpy(&texels, a.texels + (v >> 16) * a.pitch + (u >> 16), sizeof texels);
-      u += 4 * 65536;
-    } else if (a.dv == 0) {  // upright: one row of the texture
-      const uint32_t* row = a.texels + (v >> 16) * a.pitch;
-      for (int k = 0; k < m; ++k, u += a.du) texels[k] = row[u >> 16];
-    } else {
-      for (int k = 0; k < m; ++k, u += a.du, v += a.dv)
-        texels[k] = a.texels[(v >> 16) * a.pitch + (u >> 16)];
-    }
+  // Four texels in, four pixels out; false when they leave the pixels as they are.
+  const auto shade = [&colour](U32x4 texels, U32x4* pixels) {
     // Wholly clear texels leave the destination; wholly opaque ones, untinted, replace it.
     const uint32_t any = texels[0] | texels[1] | texels[2] | texels[3];
-    if ((any >> 24) == 0) continue;
-    if (!kAdd && !kTinted && m == 4 &&
-        ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24) == 255) {
-      std::memcpy(out + i, &texels, sizeof texels);
-      continue;
+    if ((any >> 24) == 0) return false;
+    if (!kAdd && !kTinted && ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24) == 255) {
+      *pixels = texels;
+      return true;
     }
-    U32x4 dst = {0, 0, 0, 0};
-    std::memcpy(&dst, out + i, size_t(m) * 4);
-    const Wide src = Widen(texels), d = Widen(dst);
-    dst = Narrow({ShadeTwo<kAdd, kTinted>(src.lo, d.lo, colour),
-                  ShadeTwo<kAdd, kTinted>(src.hi, d.hi, colour)});
-    std::memcpy(out + i, &dst, size_t(m) * 4);
+    const Wide src = Widen(texels), d = Widen(*pixels);
+    *pixels = Narrow({ShadeTwo<kAdd, kTinted>(src.lo, d.lo, colour),
+                      ShadeTwo<kAdd, kTinted>(src.hi, d.hi, colour)});
+    return true;
+  };
+  const int64_t du = a.du, dv = a.dv;
+  int64_t u = a.u, v = a.v;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    U32x4 texels;
+    if (dv == 0) {  // upright: one row of the texture
+      const uint32_t* row = a.texels + (v >> 16) * a.pitch;
+      if (du == 65536) {
+        std::memcpy(&texels, row + (u >> 16), sizeof texels);
+      } else {
+        texels = U32x4{row[u >> 16], row[(u + du) >> 16], row[(u + 2 * du) >> 16],
+                       row[(u + 3 * du) >> 16]};
+      }
+      u += 4 * du;
+    } else {
+      const auto at = [&](int k) {
+        return a.texels[((v + k * dv) >> 16) * a.pitch + ((u + k * du) >> 16)];
+      };
+      texels = U32x4{at(0), at(1), at(2), at(3)};
+      u += 4 * du;
+      v += 4 * dv;
+    }
+    U32x4 pixels;
+    std::memcpy(&pixels, out + i, sizeof pixels);
+    if (shade(texels, &pixels)) std::memcpy(out + i, &pixels, sizeof pixels);
   }
+  if (i == n) return;
+  // The last few: the missing texels are clear, and nothing is stored for them.
+  uint32_t texels[4] = {0, 0, 0, 0}, pixels[4] = {0, 0, 0, 0};
+  for (int k = 0; i + k < n; ++k, u += du, v += dv) {
+    texels[k] = a.texels[(v >> 16) * a.pitch + (u >> 16)];
+    pixels[k] = out[i + k];
+  }
+  U32x4 t, p;
+  std::memcpy(&t, texels, sizeof t);
+  std::memcpy(&p, pixels, sizeof p);
+  if (!shade(t, &p)) return;
+  std::memcpy(pixels, &p, sizeof p);
+  for (int k = 0; i + k < n; ++k) out[i + k] = pixels[k];
 }
 
 // An opaque texture drawn plainly: its texels are the result.
