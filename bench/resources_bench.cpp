@@ -21,7 +21,7 @@ namespace {
 
 struct Headless {
   Headless() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     hge = hgeCreate(HGE_VERSION);
     hge->System_SetState(HGE_USESOUND, true);
