@@ -95,9 +95,17 @@ bool OggChannelDecoder::DecodeMore() {
       return SDL_AudioStreamPut(convert_, pcm_.data(), int(got)) == 0;
     }
     if (got == OV_HOLE) continue;  // a gap in a damaged page: read on
-    if (got < 0) return false;
-    // The end of the file: a loop starts again, unless a whole pass gave nothing.
-    if (!loop_ || passBytes_ == 0 || ov_raw_seek(file_.get(), 0) != 0) return false;
+    if (got < 0) {
+      std::fprintf(stderr, "Music stream damaged (error %ld): it ends here\n", got);
+      return false;
+    }
+    // The end of the file: a loop starts again at its first sample, unless a whole pass gave
+    // nothing.
+    if (!loop_ || passBytes_ == 0) return false;
+    if (ov_pcm_seek(file_.get(), 0) != 0) {
+      std::fprintf(stderr, "Music stream cannot return to its start: it ends here\n");
+      return false;
+    }
     passBytes_ = 0;
   }
   return false;
