@@ -14,6 +14,7 @@ size_t ReadMemory(void* ptr, size_t size, size_t count, void* source) {
   if (size == 0) return 0;
   const size_t left = src->bytes->size() - src->pos;
   const size_t items = std::min(count, left / size);
+  if (items == 0) return 0;
   std::memcpy(ptr, src->bytes->data() + src->pos, items * size);
   src->pos += items * size;
   return items;
