@@ -17,9 +17,13 @@
 
 #include "platform/hge.h"
 #include "platform/hge_ogg_stream.h"
+#include "platform/hge_raster_scene.h"
 
 struct TextureEntry {
-  SDL_Surface* pixels = nullptr;      // decoded ARGB image until the texture is made
+  // The decoded ARGB image: until SDL's renderer has made its texture, or for good where our
+  // own rasteriser draws (render targets too).
+  SDL_Surface* pixels = nullptr;
+  bool opaque = false;  // every texel opaque
 
   SDL_Texture* texture = nullptr;     // made on the main thread at first use
   SDL_Texture* silhouette = nullptr;  // white copy with the same alpha, for colour-add quads
@@ -50,6 +54,15 @@ struct HGE::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool softwareRenderer = false;  // its triangle path reads past a texture's edge (see DrawQuad)
+  // What draws: "raster" (our own rasteriser) or the name of SDL's renderer.
+  std::string drawingPath;
+  // Our own rasteriser, where it draws: the scene in hand, the screen's pixels (the window's
+  // own surface on a headless driver, else our buffer), and the streaming texture that shows
+  // them through SDL's renderer where one is used to present.
+  std::unique_ptr<RasterScene> raster;
+  std::vector<uint32_t> frame;
+  SDL_Surface* frameSurface = nullptr;
+  SDL_Texture* frameTexture = nullptr;
   bool initiated = false;
   std::thread::id mainThread;
 
@@ -126,6 +139,23 @@ struct HGE::Impl {
 
   // Picks and logs the renderer for the window (hge_renderer.cpp); false when none works.
   bool CreateRenderer();
+  bool StartRaster(const char* videoDriver, const char* shownThrough);
+  void DestroyRenderer();
+
+  // Our own rasteriser's side of drawing (hge_raster_gfx.cpp).
+  RasterImage FrameImage();
+  RasterImage ImageOf(HTEXTURE tex);
+  bool RasterBeginScene(HTARGET target);
+  void RasterEndScene();
+  void RasterClear(DWORD colour);
+  void RasterRenderQuad(const hgeQuad& quad);
+  DWORD RasterReadPixel(HTARGET target, int x, int y);
+  bool RasterReadScreen(DWORD* pixels, int width, int height);
+  void PresentFrame();
+  // Draws what the scene kept, before something it uses goes away.
+  void FlushRaster() {
+    if (raster && inScene) raster->Flush();
+  }
 
   // Frame helpers.
   void PumpEvents();

@@ -1,0 +1,116 @@
+#include "platform/hge_raster_scene.h"
+
+#include <sched.h>
+
+#include <algorithm>
+
+namespace {
+// Bands below this height cost more in set-up than they share out.
+constexpr int kMinBandRows = 16;
+}  // namespace
+
+int RasterThreadsHere() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  int cores = sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 1;
+  return std::clamp(cores, 1, 4);
+}
+
+RasterScene::RasterScene(int threads) {
+  for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+RasterScene::~RasterScene() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& t : workers_) t.join();
+}
+
+void RasterScene::Begin(const RasterImage& dst) {
+  Flush();
+  dst_ = dst;
+}
+
+void RasterScene::Clear(uint32_t colour) {
+  // A clear hides everything kept before it.
+  commands_.clear();
+  Command c;
+  c.clear = true;
+  c.colour = colour;
+  c.first = 0;
+  c.last = dst_.height;
+  commands_.push_back(c);
+}
+
+void RasterScene::Add(const RasterQuad& quad) {
+  Command c;
+  c.quad = quad;
+  RasterQuadRows(quad, &c.first, &c.last);
+  c.first = std::max(c.first, 0);
+  c.last = std::min(c.last, dst_.height);
+  if (c.first < c.last) commands_.push_back(c);
+}
+
+void RasterScene::DrawBand(int band) {
+  const int top = band * bandRows_, bottom = std::min(top + bandRows_, dst_.height);
+  for (const Command& c : commands_) {
+    if (c.last <= top || c.first >= bottom) continue;
+    if (c.clear)
+      RasterFill(dst_, c.colour, top, bottom);
+    else
+      RasterDrawQuad(dst_, c.quad, top, bottom);
+  }
+}
+
+void RasterScene::DrawBands() {
+  for (int band = nextBand_.fetch_add(1); band < bands_; band = nextBand_.fetch_add(1))
+    DrawBand(band);
+}
+
+void RasterScene::Flush() {
+  if (commands_.empty() || !dst_.pixels) {
+    commands_.clear();
+    return;
+  }
+  // More bands than threads, taken in turn, so that a thread with a busy band does not hold
+  // the others up.
+  const int threads = Threads();
+  bands_ = threads == 1 ? 1 : std::clamp(dst_.height / kMinBandRows, 1, 8 * threads);
+  bandRows_ = (dst_.height + bands_ - 1) / bands_;
+  nextBand_.store(0);
+  if (bands_ == 1 || workers_.empty()) {
+    DrawBands();
+  } else {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++generation_;
+      workersDone_ = 0;
+    }
+    wake_.notify_all();
+    DrawBands();
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [this] { return workersDone_ == int(workers_.size()); });
+  }
+  commands_.clear();
+}
+
+void RasterScene::Work() {
+  uint64_t seen = 0;
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+      if (stop_) return;
+      seen = generation_;
+    }
+    DrawBands();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++workersDone_;
+    }
+    finished_.notify_one();
+  }
+}
