@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/hge.h"
+#include "platform/hge_ogg_stream.h"
 #include "platform/hge_raster_scene.h"
 
 struct TextureEntry {
@@ -105,12 +106,28 @@ struct HGE::Impl {
   HTARGET sceneTarget = 0;
   bool inScene = false;
 
-  // Sound.
+  // Sound. A short sound is decoded whole into a chunk; music keeps its compressed bytes and
+  // is decoded as it plays, by a mixer effect over a looping silent chunk.
+  struct SoundStream {
+    Mix_Chunk* chunk = nullptr;
+    OggBytes compressed;
+    OggInfo info;
+  };
+  struct ChannelSlot {
+    HSTREAM stream = 0;                        // what the slot was last started with
+    std::shared_ptr<std::atomic<bool>> ended;  // a decoded stream's end; none for a chunk
+  };
   std::mutex soundMutex;
   bool audioOpen = false;
-  std::unordered_map<HSTREAM, Mix_Chunk*> streams;
+  int mixRate = 0;
+  SDL_AudioFormat mixFormat = 0;
+  int mixChannels = 0;
+  std::vector<Uint8> silenceBytes;
+  Mix_Chunk* silence = nullptr;
+  std::unordered_map<HSTREAM, SoundStream> streams;
   HSTREAM nextStream = 1;
   std::vector<uint32_t> channelGeneration;
+  std::vector<ChannelSlot> channelSlots;
 
   bool OnMainThread() const { return std::this_thread::get_id() == mainThread; }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -93,6 +96,132 @@ void ShadeSpan(uint32_t* out, int n, const SpanArgs& a) {
   }
 }
 
+// Four pixels at a time in 16-bit lanes (SSE2 on x86-64), for the spans nearly every quad
+// is: one colour, sampled inside the texture. The products and rounding are those of the
+// one-pixel forms above, so the result is the same to the bit.
+using U8x16 = uint8_t __attribute__((vector_size(16)));
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+
+// Four pixels as two halves of two pixels, eight 16-bit lanes each.
+struct Wide {
+  U16x8 lo, hi;
+};
+#if defined(__SSE2__)
+inline Wide Widen(U32x4 p) {
+  const __m128i zero = _mm_setzero_si128();
+  return {U16x8(_mm_unpacklo_epi8(__m128i(p), zero)), U16x8(_mm_unpackhi_epi8(__m128i(p), zero))};
+}
+// Back to bytes, each lane saturated at 255.
+inline U32x4 Narrow(const Wide& x) { return U32x4(_mm_packus_epi16(__m128i(x.lo), __m128i(x.hi))); }
+// (x + 128) * 257 >> 16 is the same as the one-pixel rounding for every x up to 255 * 255.
+inline U16x8 Div255(U16x8 x) { return U16x8(_mm_mulhi_epu16(__m128i(x + 128), _mm_set1_epi16(257))); }
+#else
+inline Wide Widen(U32x4 p) {
+  const U8x16 b = reinterpret_cast<U8x16&>(p);
+  return {__builtin_convertvector(__builtin_shufflevector(b, b, 0, 1, 2, 3, 4, 5, 6, 7), U16x8),
+          __builtin_convertvector(__builtin_shufflevector(b, b, 8, 9, 10, 11, 12, 13, 14, 15),
+                                  U16x8)};
+}
+inline U32x4 Narrow(const Wide& w) {
+  using U8x8 = uint8_t __attribute__((vector_size(8)));
+  const auto saturated = [](U16x8 x) { return x - (reinterpret_cast<U16x8>(x > 255) & (x - 255)); };
+  const U8x8 lo = __builtin_convertvector(saturated(w.lo), U8x8);
+  const U8x8 hi = __builtin_convertvector(saturated(w.hi), U8x8);
+  const U8x16 b = __builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+                                          14, 15);
+  return reinterpret_cast<const U32x4&>(b);
+}
+inline U16x8 Div255(U16x8 x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+#endif
+inline U16x8 AlphaOf(U16x8 x) { return __builtin_shufflevector(x, x, 3, 3, 3, 3, 7, 7, 7, 7); }
+inline U16x8 Lanes(uint32_t pixel) {
+  return Widen(U32x4{pixel, pixel, pixel, pixel}).lo;
+}
+const U16x8 kAlphaLanes = {0, 0, 0, 255, 0, 0, 0, 255};
+const U16x8 kColourLanes = {255, 255, 255, 0, 255, 255, 255, 0};
+
+template <bool kAdd, bool kTinted>
+inline U16x8 ShadeTwo(U16x8 src, U16x8 d, U16x8 colour) {
+  if constexpr (kTinted) src = Div255(src * colour);
+  const U16x8 alpha = AlphaOf(src);
+  if constexpr (kAdd) {
+    return d + Div255((src & kColourLanes) * alpha);  // saturated as it narrows
+  } else {
+    return Div255((src | kAlphaLanes) * alpha + d * (255 - alpha));
+  }
+}
+
+// Four pixels a store.
+inline void FillPixels(uint32_t* out, int n, uint32_t pixel) {
+  const U32x4 four = {pixel, pixel, pixel, pixel};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(out + i, &four, sizeof four);
+  for (; i < n; ++i) out[i] = pixel;
+}
+
+// kTinted false: the vertex colour is opaque white and leaves the texel as it is.
+template <bool kAdd, bool kTinted>
+void ShadeSpan4(uint32_t* out, int n, const SpanArgs& a) {
+  const U16x8 colour = Lanes(a.colour);
+  // Four texels in, four pixels out; false when they leave the pixels as they are.
+  const auto shade = [&colour](U32x4 texels, U32x4* pixels) {
+    // Wholly clear texels leave the destination; wholly opaque ones, untinted, replace it.
+    const uint32_t any = texels[0] | texels[1] | texels[2] | texels[3];
+    if ((any >> 24) == 0) return false;
+    if (!kAdd && !kTinted && ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24) == 255) {
+      *pixels = texels;
+      return true;
+    }
+    const Wide src = Widen(texels), d = Widen(*pixels);
+    *pixels = Narrow({ShadeTwo<kAdd, kTinted>(src.lo, d.lo, colour),
+                      ShadeTwo<kAdd, kTinted>(src.hi, d.hi, colour)});
+    return true;
+  };
+  const int64_t du = a.du, dv = a.dv;
+  int64_t u = a.u, v = a.v;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    U32x4 texels;
+    if (dv == 0) {  // upright: one row of the texture
+      const uint32_t* row = a.texels + (v >> 16) * a.pitch;
+      if (du == 65536) {
+        std::memcpy(&texels, row + (u >> 16), sizeof texels);
+      } else {
+        texels = U32x4{row[u >> 16], row[(u + du) >> 16], row[(u + 2 * du) >> 16],
+                       row[(u + 3 * du) >> 16]};
+      }
+      u += 4 * du;
+    } else {
+      const auto at = [&](int k) {
+        return a.texels[((v + k * dv) >> 16) * a.pitch + ((u + k * du) >> 16)];
+      };
+      texels = U32x4{at(0), at(1), at(2), at(3)};
+      u += 4 * du;
+      v += 4 * dv;
+    }
+    U32x4 pixels;
+    std::memcpy(&pixels, out + i, sizeof pixels);
+    if (shade(texels, &pixels)) std::memcpy(out + i, &pixels, sizeof pixels);
+  }
+  if (i == n) return;
+  // The last few: the missing texels are clear, and nothing is stored for them.
+  uint32_t texels[4] = {0, 0, 0, 0}, pixels[4] = {0, 0, 0, 0};
+  for (int k = 0; i + k < n; ++k, u += du, v += dv) {
+    texels[k] = a.texels[(v >> 16) * a.pitch + (u >> 16)];
+    pixels[k] = out[i + k];
+  }
+  U32x4 t, p;
+  std::memcpy(&t, texels, sizeof t);
+  std::memcpy(&p, pixels, sizeof p);
+  if (!shade(t, &p)) return;
+  std::memcpy(pixels, &p, sizeof p);
+  for (int k = 0; i + k < n; ++k) out[i + k] = pixels[k];
+}
+
 // An opaque texture drawn plainly: its texels are the result.
 template <bool kClamp>
 void CopySpan(uint32_t* out, int n, const SpanArgs& a) {
@@ -117,11 +246,29 @@ void FillSpan(uint32_t* out, int n, const SpanArgs& a) {
   const uint32_t alpha = a.colour >> 24;
   if (alpha == 0) return;
   if (!kAdd && alpha == 255) {
-    std::fill_n(out, n, a.colour | 0xFF000000u);
+    FillPixels(out, n, a.colour | 0xFF000000u);
     return;
   }
-  for (int i = 0; i < n; ++i)
-    out[i] = kAdd ? AddPixel(out[i], a.colour, alpha) : BlendPixel(out[i], a.colour, alpha);
+  if constexpr (kAdd) {
+    for (int i = 0; i < n; ++i) out[i] = AddPixel(out[i], a.colour, alpha);
+  } else {
+    // The colour's share is the same for every pixel.
+    const uint64_t share = Expand(a.colour | 0xFF000000u) * alpha + 0x0080008000800080ull;
+    const uint32_t keep = 255 - alpha;
+    const U16x8 share2 = Lanes(a.colour | 0xFF000000u) * uint16_t(alpha);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      U32x4 dst;
+      std::memcpy(&dst, out + i, sizeof dst);
+      const Wide d = Widen(dst);
+      dst = Narrow({Div255(share2 + d.lo * uint16_t(keep)), Div255(share2 + d.hi * uint16_t(keep))});
+      std::memcpy(out + i, &dst, sizeof dst);
+    }
+    for (; i < n; ++i) {
+      const uint64_t x = share + Expand(out[i]) * keep;
+      out[i] = Compact(((x + ((x >> 8) & kLanes)) >> 8) & kLanes);
+    }
+  }
 }
 
 using SpanFn = void (*)(uint32_t*, int, const SpanArgs&);
@@ -170,7 +317,16 @@ struct Polygon {
 constexpr double kMaxCoordinate = 1e7;  // far beyond any screen: larger means a broken quad
 
 int64_t Fixed(double value) {
-  return int64_t(std::llround(std::clamp(value, -1e9, 1e9) * 65536.0));
+  const double scaled = std::clamp(value, -1e9, 1e9) * 65536.0;
+  return int64_t(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
+
+// The smallest whole number >= x, kept within [0, limit].
+inline int CeilWithin(double x, int limit) {
+  if (!(x > 0)) return 0;
+  if (x >= limit) return limit;
+  const int whole = int(x);
+  return whole + (double(whole) < x);
 }
 
 struct Shader {
@@ -194,36 +350,54 @@ void DrawPolygon(const RasterImage& dst, const Polygon& poly, const Shader& shad
   int32_t dc[4] = {0, 0, 0, 0};
   if (shader.gradient)
     for (int k = 0; k < 4; ++k) dc[k] = int32_t(Fixed(poly.colour[k].dx));
+  // The polygon is convex: a row's span is where it is right of every left edge and left of
+  // every right edge (level edges are the first and last rows). Each edge keeps x at its
+  // upper end and dx/dy; which side it bounds follows from the polygon's turning direction.
+  struct Edge {
+    double top, x, slope;
+    double At(double yc) const { return x + (yc - top) * slope; }
+  } lefts[4], rights[4];
+  int nLeft = 0, nRight = 0;
+  double area = 0;
+  for (int i = 0; i < poly.corners; ++i) {
+    const int j = (i + 1) % poly.corners;
+    area += poly.x[i] * poly.y[j] - poly.x[j] * poly.y[i];
+  }
+  for (int i = 0; i < poly.corners; ++i) {
+    const int j = (i + 1) % poly.corners;
+    if (poly.y[i] == poly.y[j]) continue;
+    const int upper = poly.y[i] < poly.y[j] ? i : j, lower = upper == i ? j : i;
+    const Edge e{poly.y[upper], poly.x[upper],
+                 (poly.x[lower] - poly.x[upper]) / (poly.y[lower] - poly.y[upper])};
+    // Walking clockwise on the screen (positive area), an edge going down bounds the right.
+    if ((poly.y[j] > poly.y[i]) == (area > 0)) rights[nRight++] = e;
+    else lefts[nLeft++] = e;
+  }
+  // Texture coordinates at the centre of the destination's first pixel and their steps
+  // down a row: a span's start is found from them whatever band the row is drawn in.
+  const int64_t uOrigin = Fixed(poly.u.At(0.5, 0.5)), vOrigin = Fixed(poly.v.At(0.5, 0.5));
+  const int64_t duRow = Fixed(poly.u.dy), dvRow = Fixed(poly.v.dy);
+  // Set once: a row sets only where its span starts.
+  SpanArgs a = base;
+  a.du = du;
+  a.dv = dv;
+  for (int k = 0; k < 4; ++k) a.dc[k] = dc[k];
   for (int row = first; row < last; ++row) {
     const double yc = row + 0.5;
-    double xl = kMaxCoordinate, xr = -kMaxCoordinate;
-    for (int i = 0; i < poly.corners; ++i) {
-      const int j = (i + 1) % poly.corners;
-      const double y0 = poly.y[i], y1 = poly.y[j];
-      if (y0 == y1) continue;
-      const double lo = std::min(y0, y1), hi = std::max(y0, y1);
-      if (yc < lo || yc >= hi) continue;
-      const double x = poly.x[i] + (yc - y0) * (poly.x[j] - poly.x[i]) / (y1 - y0);
-      xl = std::min(xl, x);
-      xr = std::max(xr, x);
-    }
+    double xl = -kMaxCoordinate, xr = kMaxCoordinate;
+    for (int i = 0; i < nLeft; ++i) xl = std::max(xl, lefts[i].At(yc));
+    for (int i = 0; i < nRight; ++i) xr = std::min(xr, rights[i].At(yc));
     if (xl >= xr) continue;
-    const int xs = int(std::clamp(std::ceil(xl - 0.5), 0.0, double(dst.width)));
-    const int xe = int(std::clamp(std::ceil(xr - 0.5), 0.0, double(dst.width)));
+    const int xs = CeilWithin(xl - 0.5, dst.width);
+    const int xe = CeilWithin(xr - 0.5, dst.width);
     const int n = xe - xs;
     if (n <= 0) continue;
-    SpanArgs a = base;
+    a.u = uOrigin + du * xs + duRow * row;
+    a.v = vOrigin + dv * xs + dvRow * row;
     const double xc = xs + 0.5;
-    a.u = Fixed(poly.u.At(xc, yc));
-    a.v = Fixed(poly.v.At(xc, yc));
-    a.du = du;
-    a.dv = dv;
-    if (shader.gradient) {
-      for (int k = 0; k < 4; ++k) {
+    if (shader.gradient)
+      for (int k = 0; k < 4; ++k)
         a.c[k] = int32_t(Fixed(std::clamp(poly.colour[k].At(xc, yc), -1.0, 256.0)));
-        a.dc[k] = dc[k];
-      }
-    }
     // Affine along the span: both ends inside the texture means every texel is.
     const int64_t uEnd = a.u + du * (n - 1), vEnd = a.v + dv * (n - 1);
     const bool inside = std::min(a.u, uEnd) >= 0 && (std::max(a.u, uEnd) >> 16) < base.width &&
@@ -290,6 +464,11 @@ void RasterDrawQuad(const RasterImage& dst, const RasterQuad& q, int top, int bo
   } else {
     if (add) PickTint<true, false>(tint, &shader.fast, &shader.clamped);
     else PickTint<false, false>(tint, &shader.fast, &shader.clamped);
+    if (tint != kColourAdd) {
+      const bool tinted = tint != kWhite || (colour >> 24) != 255;
+      shader.fast = add ? (tinted ? &ShadeSpan4<true, true> : &ShadeSpan4<true, false>)
+                        : (tinted ? &ShadeSpan4<false, true> : &ShadeSpan4<false, false>);
+    }
   }
 
   double x[4], y[4], u[4], v[4], c[4][4];
@@ -338,7 +517,21 @@ void RasterFill(const RasterImage& dst, uint32_t colour, int top, int bottom) {
   top = std::max(top, 0);
   bottom = std::min(bottom, dst.height);
   for (int row = top; row < bottom; ++row)
-    std::fill_n(dst.pixels + size_t(row) * dst.pitch, dst.width, colour);
+    FillPixels(dst.pixels + size_t(row) * dst.pitch, dst.width, colour);
+}
+
+bool RasterCoversOpaquely(const RasterQuad& q, int width, int height) {
+  if (!(q.blend & BLEND_ALPHABLEND_BIT) || (q.texture.pixels && !q.texture.opaque)) return false;
+  for (int i = 0; i < 4; ++i)
+    if ((q.colour[i] >> 24) != 255) return false;
+  const float xmin = std::min({q.x[0], q.x[1], q.x[2], q.x[3]});
+  const float xmax = std::max({q.x[0], q.x[1], q.x[2], q.x[3]});
+  const float ymin = std::min({q.y[0], q.y[1], q.y[2], q.y[3]});
+  const float ymax = std::max({q.y[0], q.y[1], q.y[2], q.y[3]});
+  // An upright rectangle: each corner on the box's edges in both directions.
+  for (int i = 0; i < 4; ++i)
+    if ((q.x[i] != xmin && q.x[i] != xmax) || (q.y[i] != ymin && q.y[i] != ymax)) return false;
+  return xmin <= 0 && ymin <= 0 && xmax >= float(width) && ymax >= float(height);
 }
 
 bool RasterAllOpaque(const RasterImage& image) {
