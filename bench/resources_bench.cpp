@@ -2,7 +2,10 @@
 // source/ folder (without its two pauses), the texture steps alone in textures per second,
 // and the resident memory once everything is loaded and on the renderer. Run from the build
 // folder; the memory figure is only meaningful in a process of its own
-// (--benchmark_filter=BM_ResidentMemoryAfterLoading).
+// (--benchmark_filter=BM_ResidentMemoryAfterLoading). SDL's dummy video driver (the software
+// renderer) unless SDL_VIDEODRIVER names another: with "offscreen" the textures live in Mesa's
+// GL on llvmpipe, as in the headless tests.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,7 +24,7 @@ namespace {
 
 struct Headless {
   Headless() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     hge = hgeCreate(HGE_VERSION);
     hge->System_SetState(HGE_USESOUND, true);
@@ -42,6 +45,11 @@ int LoadedTextures(const K_ResourceManager& res) {
   int n = 0;
   for (int id = 0; id < K_MAX_TEXTURES; ++id) n += res.GetTexture(id) != 0;
   return n;
+}
+
+std::string VideoDriver() {
+  const char* name = SDL_GetCurrentVideoDriver();
+  return name ? name : "none";
 }
 
 // VmRSS of this process in MB, from /proc.
@@ -70,7 +78,7 @@ void BM_ResidentMemoryAfterLoading(benchmark::State& state) {
   }
   state.counters["rss_MB"] = after;
   state.counters["rss_before_MB"] = before;
-  state.SetLabel("target <= 250 MB (aim 200)");
+  state.SetLabel("target <= 250 MB (aim 200); video " + VideoDriver());
   delete g_preloader;
   g_preloader = nullptr;
   ReleaseParticles();
@@ -98,7 +106,7 @@ void BM_LoadResources(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["textures"] = textures;
-  state.SetLabel("target <= 500 ms");
+  state.SetLabel("target <= 500 ms; video " + VideoDriver());
 }
 BENCHMARK(BM_LoadResources)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,21 +3,12 @@
 // running effects. Run from the build folder, where the baked source/ is.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 
-#include "engine/k_animation_table.h"
-#include "engine/k_effect_ids.h"
-#include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
 #include "engine/k_particle_list.h"
-#include "engine/k_resource_manager.h"
-#include "engine/k_resource_table.h"
-#include "game/k_chain_bird.h"
 #include "game/k_game.h"
-#include "game/k_launcher.h"
-#include "game/k_object_pools.h"
-#include "support/chain_bot.h"
+#include "support/main_mode_scene.h"
 #include "support/test_env.h"
 
 namespace {
@@ -31,32 +22,21 @@ bool UndrawnFrame() {
 
 // A headless engine with every texture and effect of the game, as in play.
 struct GameHost {
-  GameHost() {
-    hge = StartHeadlessEngine(false);
+  GameHost() : hge(StartHeadlessEngine(false)) {
     g_hge = hge;
-    g_resources = new K_ResourceManager(hge);
-    if (std::filesystem::exists("source")) {
-      LoadLoadingScreenTextures(*g_resources);
-      LoadGameTextures(*g_resources);
-    }
-    LoadParticles();
-    EnsureAnimationTable();
-    game = new K_Game();
+    bench = std::make_unique<BenchGame>(hge);
+    game = bench->game;
     g_frameGame = game;
     hge->System_SetState(HGE_FRAMEFUNC, &UndrawnFrame);
   }
   ~GameHost() {
     g_frameGame = nullptr;
-    game->ClearDecorations();
-    delete game;
-    FreeObjectPools();
-    ReleaseParticles();
-    delete g_resources;
-    g_resources = nullptr;
+    bench.reset();
     g_hge = nullptr;
     StopHeadlessEngine(hge);
   }
   HGE* hge;
+  std::unique_ptr<BenchGame> bench;
   K_Game* game;
 };
 
@@ -83,36 +63,9 @@ BENCHMARK(BM_UndrawnFrameLevel1)->Iterations(3000)->Unit(benchmark::kMicrosecond
 void BM_UndrawnFrame100Birds(benchmark::State& state) {
   GameHost host;
   K_Game* game = host.game;
-  // Six rows across the field joined end to end: about 4,800 px of path.
-  for (int row = 0; row < 6; ++row) {
-    const float y = 80.0f + 80.0f * float(row);
-    const float x0 = row % 2 == 0 ? 0.0f : 800.0f;
-    const float x1 = 800.0f - x0;
-    game->AddPathSegment(x0, y, x1, y, x0 + (x1 - x0) / 3, y, x0 + 2 * (x1 - x0) / 3, y);
-  }
-  game->SamplePath();
-  game->levelColours = {1, 2, 3, 4};
-  game->startCountdown = -10;
-  game->zoom = 1;
-  game->ApplyCamera();
-  game->notInPlay = false;
-  game->chainSpeed = 5;  // slow: the chain (which grows as it spawns) stays on the path for the run
-  game->launcher->LoadBird(2);
-  game->launcher->SetNextColour(3);
-  for (int i = 0; i < 100; ++i) {
-    K_ChainBird* bird = TakeBird();
-    bird->SetColour(1 + (i / 2) % 4);  // runs of two: nothing matches
-    SetBirdAnimation(bird, 1, 1, 1);
-    bird->pathPosition = 4000.0f - 40.0f * float(i);
-    game->chain.push_back(bird);
-  }
-  for (int i = 0; i < 10; ++i) {
-    if (K_Emitter* e = game->particles->Spawn(i % 2 == 0 ? FX_START : FX_STAR, 0)) {
-      e->x = 80.0f * float(i) + 40.0f;
-      e->y = 300.0f;
-    }
-  }
-  host.hge->System_RunFrames(30);  // let the effects fill up
+  // Slow (the chain, which grows as it spawns, stays on the path for the run), in runs of
+  // two: nothing matches.
+  SetUpChainScene(host.hge, *game, ChainScene{2, 4000.0f, 5.0f});
   for (auto _ : state) host.hge->System_RunFrames(1);
   ReportFrames(state);
   state.counters["chain"] = double(game->chain.size());

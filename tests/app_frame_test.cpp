@@ -10,6 +10,7 @@
 #include "engine/k_engine.h"
 #include "engine/k_window_manager.h"
 #include "game/k_igame.h"
+#include "support/idle_game.h"
 #include "support/recording_window.h"
 #include "support/test_env.h"
 
@@ -20,15 +21,13 @@ using ::testing::Not;
 
 namespace {
 
-class RecordingGame : public K_IGame {
+class RecordingGame : public IdleGame {
  public:
   explicit RecordingGame(std::vector<std::string>* log) : log_(log) {}
-  int GetType() override { return 0; }
   void SetPaused(bool p) override {
     paused = p;
     log_->push_back(std::string("game:SetPaused ") + (p ? "1" : "0"));
   }
-  void LoadLevel(const char*) override {}
   void RunFrame() override {
     log_->push_back("game:RunFrame");
     hgeQuad quad;  // the level: red over the whole screen
@@ -43,9 +42,6 @@ class RecordingGame : public K_IGame {
   void OnMouseDown(float x, float y, int b) override { Note("OnMouseDown", x, y, b); }
   void OnMouseUp(float x, float y, int b) override { Note("OnMouseUp", x, y, b); }
   void OnMouseMove(float x, float y) override { Note("OnMouseMove", x, y, -1); }
-  void ClearLevel() override {}
-  bool SaveGame() override { return true; }
-  bool LoadGame(const char*) override { return false; }
 
  private:
   void Note(const char* what, float x, float y, int b) {

@@ -148,7 +148,12 @@ TEST_F(BakedTextureTest, EveryTextureOfTheResourceListLoadsThroughTheGameLoaders
     ASSERT_NE(tex, 0u);
     const int w = hge->Texture_GetWidth(tex, true), h = hge->Texture_GetHeight(tex, true);
     auto it = minima.find(id);
-    const MinSize need = it != minima.end() ? it->second : MinSize{id, 1000, 1000};
+    // The town sheets 25-48 are baked to the extent of their cells, which baked_town_test
+    // checks against every cell the town map cuts from them.
+    const bool townSheet = id >= TEX_TILE_25 && id <= TEX_TILE_48;
+    const MinSize need = it != minima.end() ? it->second
+                         : townSheet        ? MinSize{id, 1, 1}
+                                            : MinSize{id, 1000, 1000};
     EXPECT_GE(w, need.width);
     EXPECT_GE(h, need.height);
   }

@@ -122,6 +122,34 @@ TEST_F(BakedTownData, EveryPriceIsWellFormedAndPricesRiseSmoothly) {
   }
 }
 
+// The town sheets are baked no larger than their cells: every frame of every object must still
+// be cut from inside its sheet, or it would draw the sheet's clamped edge.
+TEST_F(BakedTownData, EveryCellTheMapCutsLiesInsideItsSheet) {
+  const std::string bytes = ReadFile(kMapPath);
+  int cells = 0;
+  for (size_t at = 16; at + 96 <= bytes.size(); at += 96) {
+    double f[12];
+    std::memcpy(f, bytes.data() + at, sizeof f);
+    int texture = int(f[2]) + 23;
+    if (texture == 49) texture = 50;  // as the town reads it
+    const int columns = int(f[4]) > 0 ? int(f[4]) : 5, first = int(f[8]);
+    const int count = int(f[9]) > 0 ? int(f[9]) : 1;
+    const std::string sheet = ReadFile("source/tiles/" + std::to_string(texture) + ".kelp");
+    ASSERT_GE(sheet.size(), 24u) << texture;
+    auto be32 = [&](size_t i) {
+      return int(uint8_t(sheet[i])) << 24 | int(uint8_t(sheet[i + 1])) << 16 |
+             int(uint8_t(sheet[i + 2])) << 8 | int(uint8_t(sheet[i + 3]));
+    };
+    const int width = be32(16), height = be32(20);  // the PNG's IHDR
+    for (int frame = first; frame < first + count; ++frame, ++cells) {
+      SCOPED_TRACE("object " + std::to_string(int(f[0])) + " frame " + std::to_string(frame));
+      EXPECT_LE((frame % columns + 1) * f[6], width) << "sheet " << texture;
+      EXPECT_LE((frame / columns + 1) * f[7], height) << "sheet " << texture;
+    }
+  }
+  EXPECT_GT(cells, 100);
+}
+
 // A cautious player who wins each baked level in order with just its goal (split evenly over
 // its colours, ten points a bird, one gem where gems are laid) and buys whatever they can.
 TEST_F(BakedTownData, APlayerWinningInOrderBuysAboutOneUpgradeEveryLevelOrTwo) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/k_app_state.h"
 #include "engine/k_object_ex.h"
 #include "support/chain_fixture.h"
 
@@ -111,13 +112,7 @@ TEST_F(ChainTest, TheClosingPartsAfterAMatchMakeAComboWithItsMultiplierGemAndSou
   g_profile = &g_profileRecord;
   game->goal = 30;
   game->birdsToCome = 30;
-  AddBird(2, 520);
-  AddBird(2, 480);
-  AddBird(3, 440);
-  AddBird(3, 400);
-  AddBird(2, 360);
-  AddBird(2, 320);
-  Fire(3, 400);
+  FireIntoComboChain();
 
   ASSERT_TRUE(RunUntil([] { return Progress().size() >= 2; }, 400));
   const std::vector<K_GameEvent> p = Progress();
@@ -527,6 +522,30 @@ TEST_F(ChainTest, AFloatingTextGrowsHoldsAndFadesAndStandsStillWhilePaused) {
   }
   EXPECT_NEAR(gone, 0.2875f, 0.005f);
   EXPECT_EQ(game->textPool.back(), t);  // back in the pool for the next one
+}
+
+TEST_F(ChainTest, PlayTimeGrowsOnlyWhileTheLevelIsInPlayAndUnpaused) {
+  g_profileRecord = K_UserProfile();
+  g_profile = &g_profileRecord;
+  Frames(60);
+  EXPECT_NEAR(g_profileRecord.levelPlayTime, 1.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(g_statPlayTime, g_profileRecord.levelPlayTime);
+
+  game->SetPaused(true);
+  Frames(30);
+  game->SetPaused(false);
+  game->notInPlay = true;
+  Frames(30);
+  EXPECT_NEAR(g_profileRecord.levelPlayTime, 1.0f, 1e-3f);
+
+  // Without a player the statistics copy counts on its own.
+  game->notInPlay = false;
+  g_profile = nullptr;
+  g_statPlayTime = 5;
+  Frames(30);
+  EXPECT_NEAR(g_statPlayTime, 5.5f, 1e-3f);
+  EXPECT_NEAR(g_profileRecord.levelPlayTime, 1.0f, 1e-3f);
+  g_statPlayTime = 0;
 }
 
 TEST_F(ChainTest, ALandingThatMeetsAHitOrAnotherLandingIsResolvedTheNextFrame) {

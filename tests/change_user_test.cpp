@@ -27,8 +27,8 @@ namespace {
 
 constexpr int kSlideFrames = 20;
 constexpr int kCloseFrames = 40;
-// Fully in: the rows' tops at 176 + 30 i around x 400, the buttons' middles below.
-float RowY(int i) { return 176.0f + 30.0f * float(i) + 8.0f; }
+// Fully in: the rows' tops at 176 + 34 i around x 400, the buttons' middles below.
+float RowY(int i) { return 176.0f + 34.0f * float(i) + 8.0f; }
 constexpr float kNewX = 324, kDeleteX = 474, kTopRowY = 464;
 constexpr float kOkX = 323, kCancelX = 473, kBottomRowY = 521;
 
@@ -76,7 +76,7 @@ TEST_F(ChangeUserTest, ListsOnlyValidProfileFilesSortedAndStartsOnTheCurrentPlay
   EXPECT_THAT(List()->GetNames(), ElementsAre("Ann", "Bob", "my.name", "wren"));
   EXPECT_EQ(List()->GetSelected(), 0);
   EXPECT_STREQ(List()->GetRow(2)->GetText(), "my.name");
-  EXPECT_FLOAT_EQ(const_cast<K_TextObject*>(List()->GetRow(3))->Y(), 176.0f + 90.0f);
+  EXPECT_FLOAT_EQ(const_cast<K_TextObject*>(List()->GetRow(3))->Y(), 176.0f + 3 * 34.0f);
 
   MakeCurrent("wren");
   g_windowManager->Show(WND_CHANGE);
@@ -98,6 +98,30 @@ TEST_F(ChangeUserTest, ClickingARowSelectsItAndBesideOrBelowTheRowsNothing) {
   Click(460, RowY(0));        // beside the short name "Ann"
   Click(400, RowY(3) + 12);   // below the last row
   EXPECT_EQ(List()->GetSelected(), 1);
+}
+
+// A name is as tall as the gold font at 0.8: the rows must not share a point, or a click
+// there picks a row the player did not point at; the last row stays clear of the buttons.
+TEST_F(ChangeUserTest, NoPointOfTheListLiesOnTwoRowsAndTheRowsEndAboveTheButtons) {
+  MakeCurrent("Ann");
+  for (const char* name : {"Bea", "Cid", "Dot", "Eve", "Fay", "Gus"}) SavePlayer(name);
+  Open();
+  ASSERT_EQ(List()->GetVisibleCount(), 7);
+  for (int i = 0; i < 7; ++i) {
+    auto* row = const_cast<K_TextObject*>(List()->GetRow(i));
+    ASSERT_GT(row->GetHeight(), 30.0f) << "the baked gold font";
+    if (i < 6) {
+      auto* next = const_cast<K_TextObject*>(List()->GetRow(i + 1));
+      EXPECT_LT(row->Y() + row->GetHeight(), next->Y()) << "rows " << i << " and " << i + 1;
+      // Just inside the top of the lower row: that row, and only that row.
+      Click(400, next->Y() + 1);
+      EXPECT_EQ(List()->GetSelected(), i + 1);
+      Click(400, row->Y() + row->GetHeight() - 1);
+      EXPECT_EQ(List()->GetSelected(), i);
+    } else {
+      EXPECT_LT(row->Y() + row->GetHeight(), 436.0f) << "the last row reaches the buttons' tops";
+    }
+  }
 }
 
 TEST_F(ChangeUserTest, OkSwitchesToTheSelectedPlayerAndTheListSlidesOut) {

@@ -1,9 +1,10 @@
-// The GL renderer (the offscreen video driver, on Mesa's CPU rasteriser where there is no
-// graphics card) draws the same frames as SDL's software renderer (the dummy driver): quads
-// of every blend the game uses, a baked level as the player first sees it, and the main mode
-// mid-play. Blends may round differently and filtered edges may fall half a texel apart, so
-// a pixel may be a few levels off and a thin seam of edge pixels more; the test fails on a
-// missing, misplaced or wrongly blended sprite. Skipped where no GL renderer can be had.
+// Our own rasteriser (what draws headless) and the GL renderer (the offscreen video driver, on
+// Mesa's CPU rasteriser where there is no graphics card) draw the same frames as SDL's
+// software renderer: quads of every blend the game uses, a baked level as the player first
+// sees it, and the main mode mid-play. Blends may round differently and filtered edges may
+// fall half a texel apart, so a pixel may be a few levels off and a thin seam of edge pixels
+// more; the test fails on a missing, misplaced or wrongly blended sprite. The GL comparison
+// is skipped where no GL renderer can be had.
 //   cd build && ./drawing_paths_test    (writes screenshots/drawing_paths_<scene>_<path>.png)
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "game/k_chain_bird.h"
 #include "game/k_game.h"
 #include "game/k_object_pools.h"
+#include "platform/hge_impl.h"
 #include "support/screenshot.h"
 #include "support/test_env.h"
 
@@ -33,12 +35,6 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 using Screen = std::vector<DWORD>;
-
-std::string RendererInUse() {
-  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
-  SDL_RendererInfo info;
-  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
-}
 
 K_Game* g_drawnGame = nullptr;
 
@@ -51,24 +47,28 @@ bool GameFrame() {
   return false;
 }
 
-// Runs `scene` on a fresh engine over the video driver and returns the screen it left, with
-// the name of the renderer that drew it.
+// Runs `scene` on a fresh engine over the video driver, on the drawing path named as
+// NESTWICK_RENDERER names it ("" for the engine's own choice), and returns the screen it left
+// with the name of the path that drew it.
 struct Drawn {
   std::string renderer;
   Screen pixels;
 };
-Drawn DrawOn(const char* videoDriver, const std::string& name,
+Drawn DrawOn(const char* videoDriver, const char* path, const std::string& name,
              const std::function<void(HGE*)>& scene) {
   setenv("SDL_VIDEODRIVER", videoDriver, 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (*path) setenv("NESTWICK_RENDERER", path, 1);
   HGE* hge = hgeCreate(HGE_VERSION);
   hge->System_SetState(HGE_USESOUND, false);
   hge->System_SetState(HGE_FRAMEFUNC, &GameFrame);
+  const bool started = hge->System_Initiate();
+  unsetenv("NESTWICK_RENDERER");
   Drawn out;
-  if (hge->System_Initiate()) {
+  if (started) {
     hge->System_SetFixedDelta(1.0f / 60.0f);
     g_hge = hge;
-    out.renderer = RendererInUse();
+    out.renderer = hge->impl->drawingPath;
     scene(hge);
     out.pixels.assign(size_t(kWidth) * kHeight, 0);
     if (!hge->Gfx_ReadScreen(out.pixels.data(), kWidth, kHeight)) out.pixels.clear();
@@ -128,24 +128,31 @@ Difference Compare(const Screen& a, const Screen& b, int levels) {
   return d;
 }
 
-// Both paths draw `scene`; the GL one must match the software one.
-// `check`, when given, looks closer at both screens.
-void ExpectSameOnBothPaths(
+// SDL's software renderer draws `scene`, and our rasteriser and the GL renderer (where there
+// is one) must match it. `check`, when given, looks closer at the software screen and the
+// other one.
+void ExpectSameAsSoftware(
     const std::string& name, const std::function<void(HGE*)>& scene,
     const std::function<void(const Screen&, const Screen&)>& check = nullptr) {
-  const Drawn gl = DrawOn("offscreen", name, scene);
-  if (gl.renderer.rfind("opengl", 0) != 0) GTEST_SKIP() << "no GL renderer here";
-  const Drawn software = DrawOn("dummy", name, scene);
+  const Drawn software = DrawOn("dummy", "software", name, scene);
   ASSERT_EQ(software.renderer, "software");
   ASSERT_EQ(software.pixels.size(), size_t(kWidth) * kHeight);
-  ASSERT_EQ(gl.pixels.size(), software.pixels.size());
-  const Difference d = Compare(software.pixels, gl.pixels, 4);
-  std::printf("%s on %s: %.2f %% of pixels off (%.1f %% in the worst cell), worst by %d, "
-              "mean difference %.2f\n", name.c_str(), gl.renderer.c_str(), 100 * d.offShare,
-              100 * d.worstCellShare, d.worst, d.mean);
-  EXPECT_LE(d.offShare, 0.02) << name;
-  EXPECT_LE(d.worstCellShare, 0.2) << name;
-  if (check) check(software.pixels, gl.pixels);
+  std::vector<Drawn> others = {DrawOn("offscreen", "", name, scene)};
+  EXPECT_EQ(others[0].renderer, "raster") << "headless, our own rasteriser draws";
+  Drawn gl = DrawOn("offscreen", "opengl", name, scene);
+  if (gl.renderer.rfind("opengl", 0) == 0) others.push_back(gl);
+  else std::printf("%s: no GL renderer here\n", name.c_str());
+  for (const Drawn& other : others) {
+    SCOPED_TRACE(other.renderer);
+    ASSERT_EQ(other.pixels.size(), software.pixels.size());
+    const Difference d = Compare(software.pixels, other.pixels, 4);
+    std::printf("%s on %s: %.2f %% of pixels off (%.1f %% in the worst cell), worst by %d, "
+                "mean difference %.2f\n", name.c_str(), other.renderer.c_str(),
+                100 * d.offShare, 100 * d.worstCellShare, d.worst, d.mean);
+    EXPECT_LE(d.offShare, 0.02) << name;
+    EXPECT_LE(d.worstCellShare, 0.2) << name;
+    if (check) check(software.pixels, other.pixels);
+  }
 }
 
 // A 32x32 sprite: a disc with a soft rim over a colour ramp, so that filtering, alpha and
@@ -237,33 +244,34 @@ TEST(DrawingPaths, QuadsOfEveryBlend) {
     hge->Texture_Free(back);
   };
   // The middle of every sprite, where no edge or filter falls, is blended alike on both.
-  const auto middles = [](const Screen& software, const Screen& gl) {
+  const auto middles = [](const Screen& software, const Screen& other) {
     for (const Sprite& s : kSprites) {
       const int x = std::min(int(s.x), kWidth - 3), y = int(s.y);
-      const DWORD a = MeanAround(software, x, y), b = MeanAround(gl, x, y);
+      const DWORD a = MeanAround(software, x, y), b = MeanAround(other, x, y);
       EXPECT_GT(ChannelDistance(a, kGround), 20) << s.what << " is not drawn";
       EXPECT_LE(ChannelDistance(a, b), 4) << s.what << std::hex << ": software " << a
-                                          << ", GL " << b;
+                                          << ", other " << b;
     }
   };
-  ExpectSameOnBothPaths("quads", scene, middles);
+  ExpectSameAsSoftware("quads", scene, middles);
 }
 
-// Without GL (the dummy driver has none; on the offscreen driver, EGL that cannot be loaded
-// stands for a machine without Mesa) the engine falls back to the software renderer, says
-// so at start-up, and draws.
-TEST(DrawingPaths, SoftwareRendererWhereThereIsNoGl) {
+// Headless, our own rasteriser draws, says so at start-up, and draws; a GL renderer asked
+// for where EGL cannot be loaded (a machine without Mesa) leaves the choice to the engine.
+TEST(DrawingPaths, OurRasteriserDrawsHeadless) {
   struct Case {
     const char* videoDriver;
+    const char* path;
     const char* egl;  // SDL_VIDEO_EGL_DRIVER, or null to leave it unset
   };
   const char* given = std::getenv("SDL_VIDEO_EGL_DRIVER");
   const std::string before = given ? given : "";
-  for (const Case& c : {Case{"dummy", nullptr}, Case{"offscreen", "/nonexistent/libEGL.so.1"}}) {
-    SCOPED_TRACE(c.videoDriver);
+  for (const Case& c : {Case{"dummy", "", nullptr}, Case{"offscreen", "", nullptr},
+                        Case{"offscreen", "opengl", "/nonexistent/libEGL.so.1"}}) {
+    SCOPED_TRACE(std::string(c.videoDriver) + " " + c.path);
     if (c.egl) setenv("SDL_VIDEO_EGL_DRIVER", c.egl, 1);
     testing::internal::CaptureStderr();
-    const Drawn drawn = DrawOn(c.videoDriver, "fallback", [](HGE* hge) {
+    const Drawn drawn = DrawOn(c.videoDriver, c.path, "fallback", [](HGE* hge) {
       ASSERT_TRUE(hge->Gfx_BeginScene());
       hge->Gfx_Clear(0);
       Quad(hge, 0, 400, 300, 50, 0.5f, 0xFF20C040, BLEND_DEFAULT);
@@ -272,23 +280,27 @@ TEST(DrawingPaths, SoftwareRendererWhereThereIsNoGl) {
     const std::string log = testing::internal::GetCapturedStderr();
     if (given) setenv("SDL_VIDEO_EGL_DRIVER", before.c_str(), 1);
     else unsetenv("SDL_VIDEO_EGL_DRIVER");
-    EXPECT_EQ(drawn.renderer, "software");
-    EXPECT_NE(log.find(std::string("Renderer: software (video driver ") + c.videoDriver + ")"),
-              std::string::npos) << log;
+    EXPECT_EQ(drawn.renderer, "raster");
+    EXPECT_NE(log.find("Renderer: raster, "), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string("(video driver ") + c.videoDriver + ")"), std::string::npos) << log;
     ASSERT_EQ(drawn.pixels.size(), size_t(kWidth) * kHeight);
     EXPECT_EQ(drawn.pixels[300 * kWidth + 400] & 0xFFFFFF, 0x20C040u);
     EXPECT_EQ(drawn.pixels[300 * kWidth + 300] & 0xFFFFFF, 0u);
   }
 }
 
-// Where GL can be had the engine takes it and names it with what draws it.
-TEST(DrawingPaths, GlRendererOnTheOffscreenDriver) {
+// SDL's renderers stay reachable by name: the software one (the reference) on any driver,
+// a GL one where GL can be had, named with what draws it.
+TEST(DrawingPaths, SdlRenderersByName) {
   testing::internal::CaptureStderr();
-  const Drawn drawn = DrawOn("offscreen", "gl", [](HGE*) {});
+  const Drawn software = DrawOn("dummy", "software", "software", [](HGE*) {});
+  const Drawn gl = DrawOn("offscreen", "opengl", "gl", [](HGE*) {});
   const std::string log = testing::internal::GetCapturedStderr();
-  if (drawn.renderer == "software") GTEST_SKIP() << "no GL here: " << log;
-  EXPECT_EQ(drawn.renderer.rfind("opengl", 0), 0u) << drawn.renderer;
-  EXPECT_NE(log.find("Renderer: " + drawn.renderer + " on "), std::string::npos) << log;
+  EXPECT_EQ(software.renderer, "software");
+  EXPECT_NE(log.find("Renderer: software (video driver dummy)"), std::string::npos) << log;
+  if (gl.renderer == "raster") GTEST_SKIP() << "no GL here: " << log;
+  EXPECT_EQ(gl.renderer, "opengl");
+  EXPECT_NE(log.find("Renderer: opengl on "), std::string::npos) << log;
 }
 
 // The baked game: its textures and effects loaded as the loading thread loads them.
@@ -318,7 +330,7 @@ const char* kLevel = "source/maps/level1.kelplvl";
 
 TEST(DrawingPaths, LevelPicture) {
   if (!std::filesystem::exists(kLevel)) GTEST_SKIP() << "no baked " << kLevel;
-  ExpectSameOnBothPaths("level", [](HGE* hge) {
+  ExpectSameAsSoftware("level", [](HGE* hge) {
     BakedGame baked(hge);
     baked.game->LoadLevel(kLevel);
     hge->System_RunFrames(2);
@@ -327,7 +339,7 @@ TEST(DrawingPaths, LevelPicture) {
 
 TEST(DrawingPaths, MidPlay) {
   if (!std::filesystem::exists(kLevel)) GTEST_SKIP() << "no baked " << kLevel;
-  ExpectSameOnBothPaths("mid_play", [](HGE* hge) {
+  ExpectSameAsSoftware("mid_play", [](HGE* hge) {
     BakedGame baked(hge);
     K_Game* game = baked.game;
     game->LoadLevel(kLevel);

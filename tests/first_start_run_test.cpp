@@ -12,7 +12,6 @@
 #include "app/app_globals.h"
 #include "app/settings_file.h"
 #include "app/shutdown.h"
-#include "app/start_up.h"
 #include "app/user_folder.h"
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
@@ -24,6 +23,7 @@
 #include "engine/k_window_manager.h"
 #include "screens/k_enter_name_wnd.h"
 #include "screens/k_menu_wnd.h"
+#include "support/program_start.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -59,11 +59,7 @@ TEST(FirstStartRun, LogoThenTheNameEntryOverTheMenuThenTheGreeting) {
   K_ProfileStore::GetInstance()->SetFolder(BuildUserFolder() + "/Save/");
   LoadSettings();
   ASSERT_FALSE(g_settings.HasLastUser());
-  g_hge = hgeCreate(HGE_VERSION);
-  SetEngineStates();
-  ASSERT_TRUE(g_hge->System_Initiate());
-  g_hge->System_SetFixedDelta(1.0f / 60.0f);
-  StartLoading();
+  ASSERT_TRUE(StartEngineAndLoading());
 
   ASSERT_TRUE(RunUntil([] { return g_windowsReady.load(); }, 6000, true));
   EXPECT_THAT(g_windowManager->GetStack(), ElementsAre(WND_LOGO));

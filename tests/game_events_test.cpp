@@ -3,23 +3,14 @@
 #include <vector>
 
 #include "game/k_igame.h"
+#include "support/idle_game.h"
 
 namespace {
 
 // The smallest game: raises whatever the test asks for.
-class ProbeGame : public K_IGame {
+class ProbeGame : public IdleGame {
  public:
-  int GetType() override { return 7; }
-  void SetPaused(bool p) override { paused = p; }
-  void LoadLevel(const char*) override {}
-  void RunFrame() override {}
-  void OnMouseDown(float, float, int) override {}
-  void OnMouseUp(float, float, int) override {}
-  void OnMouseMove(float, float) override {}
-  void ClearLevel() override {}
-  bool SaveGame() override { return true; }
-  bool LoadGame(const char*) override { return false; }
-
+  ProbeGame() : IdleGame(7) {}
   using K_IGame::RaiseEvent;
   using K_IGame::RaiseProgress;
 };

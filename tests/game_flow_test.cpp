@@ -26,6 +26,7 @@
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
 #include "game/k_igame.h"
+#include "support/idle_game.h"
 #include "support/routed_window.h"
 #include "support/test_env.h"
 #include "support/wav_fixture.h"
@@ -40,27 +41,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FakeGame : public K_IGame {
+class FakeGame : public IdleGame {
  public:
   explicit FakeGame(std::vector<std::string>* log) : log_(log) {}
   void BeginPlay() override { log_->push_back("game:BeginPlay"); }
-  int GetType() override { return 0; }
   void SetPaused(bool p) override {
     paused = p;
     log_->push_back(std::string("game:SetPaused ") + (p ? "1" : "0"));
   }
-  void LoadLevel(const char*) override {}
-  void RunFrame() override {}
-  void OnMouseDown(float, float, int) override {}
-  void OnMouseUp(float, float, int) override {}
-  void OnMouseMove(float, float) override {}
   void ClearLevel() override { log_->push_back("game:ClearLevel"); }
   bool SaveGame() override {
     log_->push_back("game:SaveGame");
     return saveSucceeds;
   }
   bool saveSucceeds = true;
-  bool LoadGame(const char*) override { return false; }
 
  private:
   std::vector<std::string>* log_;

@@ -64,19 +64,11 @@ class LessonTest : public ChainTest {
   // A fresh level on the straight path, in play at zoom 1, birds free to enter; with an egg
   // schedule (no egg runs, but the egg lesson enabled) when asked.
   void LoadLevel(bool eggLesson) {
-    LevelFixture f;
-    f.Record(1, {18}).Record(4, {0, 200, 800, 200, 266, 200, 533, 200}).Record(9, {30});
-    f.Record(6, {2}).Record(6, {3});
+    LevelFixture f = StraightLevel();
     if (eggLesson) f.Record(13, {25, 0, 3});
     game->LoadLevel(f.Write((work / "lesson.kelplvl").string()).c_str());
-    game->zoom = 1;
-    game->zoomInPhase = false;
-    game->cameraX = game->cameraY = 0;
-    game->ApplyCamera();
-    game->notInPlay = false;
-    game->chainSpeed = 70;
+    PlayAtZoomOne();
     game->startCountdown = -10;
-    game->launcher->SetX(400);
     game->launcher->MoveTo(400, K_Game::kLauncherY);
   }
 
@@ -232,13 +224,7 @@ TEST_F(LessonTest, WithoutAPlayerNoLessonRunsAndNoFlagIsWritten) {
 TEST_F(LessonTest, GemLessonOpensWithTheComboGemAndEndsWithTheCatch) {
   g_profileRecord.lessonDone[0] = g_profileRecord.lessonDone[1] = 1;
   game->goal = game->birdsToCome = 30;
-  AddBird(2, 520);
-  AddBird(2, 480);
-  AddBird(3, 440);
-  AddBird(3, 400);
-  AddBird(2, 360);
-  AddBird(2, 320);
-  Fire(3, 400);
+  FireIntoComboChain();
   ASSERT_TRUE(RunUntil([this] { return !game->fallingItems.empty(); }, 400));
   EXPECT_TRUE(game->spotlight.IsShown());
   EXPECT_EQ(speech.text, "gem lesson");

@@ -8,13 +8,11 @@
 #include <bitset>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/k_bezier_path.h"
-#include "engine/k_path_points.h"
 #include "game/k_level_data.h"
+#include "support/level_paths.h"
 
 namespace {
 
@@ -167,33 +165,12 @@ double Likeness(const Layout& a, const Layout& b, int reach) {
   return best;
 }
 
-std::vector<K_Point> Sample(const std::vector<K_LevelSegment>& segs) {
-  std::vector<std::unique_ptr<K_BezierPath>> owned;
-  std::vector<K_BezierPath*> raw;
-  for (const K_LevelSegment& s : segs) {
-    owned.push_back(std::make_unique<K_BezierPath>());
-    owned.back()->Set(s.start, s.end, s.control1, s.control2);
-    raw.push_back(owned.back().get());
-  }
-  K_PathPoints points;
-  SampleSegments(raw, points);
-  std::vector<K_Point> out;
-  for (int i = 0; i < points.GetCount(); ++i) out.push_back(points.GetPoint(i));
-  return out;
-}
-
 // One run for a main level, one per path for a variant level.
 std::vector<std::vector<K_Point>> Runs(int n) {
   const std::string file = "source/maps/level" + std::to_string(n) + ".kelplvl";
   K_LevelData d;
   EXPECT_TRUE(ReadLevelData(file.c_str(), IsVariant(n) ? K_LevelMode::Variant : K_LevelMode::Main, d)) << file;
-  std::vector<std::vector<K_Point>> runs;
-  if (IsVariant(n)) {
-    for (const K_LevelSegment& s : d.segments) runs.push_back(Sample({s}));
-  } else {
-    runs.push_back(Sample(d.segments));
-  }
-  return runs;
+  return LevelRuns(d.segments, IsVariant(n));
 }
 
 TEST(LevelLayouts, TheMeasureTellsARepeatFromAnotherShape) {

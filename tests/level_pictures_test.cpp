@@ -20,9 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/k_bezier_path.h"
-#include "engine/k_path_points.h"
 #include "game/k_level_data.h"
+#include "support/level_paths.h"
 
 namespace {
 
@@ -90,30 +89,6 @@ class Art {
  private:
   std::map<int, Surface> sheets_;
 };
-
-std::vector<std::vector<K_Point>> Runs(const K_LevelData& d, bool variant) {
-  std::vector<std::vector<K_Point>> runs;
-  auto sample = [&](const std::vector<K_LevelSegment>& segs) {
-    std::vector<std::unique_ptr<K_BezierPath>> owned;
-    std::vector<K_BezierPath*> raw;
-    for (const auto& s : segs) {
-      owned.push_back(std::make_unique<K_BezierPath>());
-      owned.back()->Set(s.start, s.end, s.control1, s.control2);
-      raw.push_back(owned.back().get());
-    }
-    K_PathPoints pts;
-    SampleSegments(raw, pts);
-    std::vector<K_Point> run;
-    for (int i = 0; i < pts.GetCount(); ++i) run.push_back(pts.GetPoint(i));
-    runs.push_back(run);
-  };
-  if (variant) {
-    for (const auto& s : d.segments) sample({s});
-  } else {
-    sample(d.segments);
-  }
-  return runs;
-}
 
 void DrawBackground(cairo_t* cr, Art& art, int id) {
   if (cairo_surface_t* bg = art.Sheet(id)) {
@@ -223,7 +198,7 @@ TEST(LevelPictures, EveryLevelIsDrawnAndItsPathShows) {
     K_LevelData d;
     const std::string file = "source/maps/level" + std::to_string(n) + ".kelplvl";
     ASSERT_TRUE(ReadLevelData(file.c_str(), variant ? K_LevelMode::Variant : K_LevelMode::Main, d));
-    const auto runs = Runs(d, variant);
+    const auto runs = LevelRuns(d.segments, variant);
 
     Surface bare(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600), cairo_surface_destroy);
     Surface view(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600), cairo_surface_destroy);

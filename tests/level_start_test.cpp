@@ -24,6 +24,7 @@
 #include "game/k_game.h"
 #include "game/k_game_event.h"
 #include "game/k_object_pools.h"
+#include "support/idle_game.h"
 #include "support/routed_window.h"
 #include "support/test_env.h"
 
@@ -266,18 +267,9 @@ TEST_F(LevelStartTest, EveryFifteenthLevelPlaysTheVariantAfterItsIntroAlone) {
 }
 
 // A variant-level stand-in whose saved game always loads.
-class RestoringGame : public K_IGame {
+class RestoringGame : public IdleGame {
  public:
-  int GetType() override { return 2; }
-  void SetPaused(bool p) override { paused = p; }
-  void LoadLevel(const char*) override {}
-  void RunFrame() override {}
-  void OnMouseDown(float, float, int) override {}
-  void OnMouseUp(float, float, int) override {}
-  void OnMouseMove(float, float) override {}
-  void ClearLevel() override {}
-  bool SaveGame() override { return true; }
-  bool LoadGame(const char*) override { return true; }
+  RestoringGame() : IdleGame(2, true) {}
 };
 
 TEST_F(LevelStartTest, ARestoredGameAsksTheContinueQuestionAndALostLevelSetsTheRetryMode) {

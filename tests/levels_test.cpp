@@ -3,14 +3,12 @@
 
 #include <cmath>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "../tools/bake/tiles_catalogue.h"
-#include "engine/k_bezier_path.h"
-#include "engine/k_path_points.h"
 #include "game/k_level_data.h"
+#include "support/level_paths.h"
 
 namespace {
 
@@ -27,21 +25,6 @@ struct Level {
   std::vector<std::vector<K_Point>> paths;  // one run (main) or one per segment (variant)
 };
 
-std::vector<K_Point> Run(const std::vector<K_LevelSegment>& segs) {
-  std::vector<std::unique_ptr<K_BezierPath>> owned;
-  std::vector<K_BezierPath*> raw;
-  for (const K_LevelSegment& s : segs) {
-    owned.push_back(std::make_unique<K_BezierPath>());
-    owned.back()->Set(s.start, s.end, s.control1, s.control2);
-    raw.push_back(owned.back().get());
-  }
-  K_PathPoints points;
-  SampleSegments(raw, points);
-  std::vector<K_Point> out;
-  for (int i = 0; i < points.GetCount(); ++i) out.push_back(points.GetPoint(i));
-  return out;
-}
-
 const std::vector<Level>& AllLevels() {
   static std::vector<Level> levels = [] {
     std::vector<Level> all;
@@ -52,11 +35,7 @@ const std::vector<Level>& AllLevels() {
       const bool ok = ReadLevelData(path.c_str(), K_LevelMode::Main, l.main) &&
                       ReadLevelData(path.c_str(), K_LevelMode::Variant, l.variant);
       EXPECT_TRUE(ok) << path;
-      if (IsVariant(n)) {
-        for (const K_LevelSegment& s : l.variant.segments) l.paths.push_back(Run({s}));
-      } else {
-        l.paths.push_back(Run(l.main.segments));
-      }
+      l.paths = LevelRuns(IsVariant(n) ? l.variant.segments : l.main.segments, IsVariant(n));
       all.push_back(std::move(l));
     }
     return all;

@@ -220,6 +220,76 @@ TEST_F(MiniGameTest, AShotBesideTwoOfItsColourLandsAndTheRunFliesOff) {
   EXPECT_EQ(game->shot, nullptr);
 }
 
+// The variant tells the side by the logical x (not the drawn one, as the main mode does), and
+// the birds ahead make room in state 100 without moving.
+TEST_F(MiniGameTest, AShotGoesInBesideTheBirdItHitOnTheSideOfItsLogicalX) {
+  struct Case {
+    const char* name;
+    std::vector<float> positions;
+    int hit;
+    float facing;   // the hit bird's horizontal scale: below 0 it walks right
+    float shotDx;   // the shot's logical x against the hit bird's
+    int index;      // where the shot stands afterwards
+    float position;
+    bool pushes;    // the bird ahead was set to make room
+    bool copiesFollower;
+  };
+  const Case cases[] = {
+      {"walking right, ahead", {400, 360}, 0, -0.5f, 10, 0, 440, false, false},
+      {"walking right, level", {400, 360}, 1, -0.5f, 0, 1, 400, true, false},
+      {"walking right, behind the tail", {400, 360}, 1, -0.5f, -10, 2, 320, false, false},
+      {"walking left, ahead", {400, 360}, 1, 0.5f, -10, 1, 400, true, false},
+      {"walking left, behind", {400, 300}, 0, 0.5f, 10, 1, 360, false, false},
+      {"behind, follower beyond 80 px", {400, 300}, 0, -0.5f, -10, 1, 360, false, false},
+      {"behind, follower within 80 px", {400, 330}, 0, -0.5f, -10, 1, 370, true, true},
+      {"near the path start", {20}, 0, -0.5f, -10, 1, 0, true, false},
+  };
+  LoadTwoPaths();
+  game->startDelay = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto& chain : game->chains) {
+      for (K_ChainBird* bird : chain) ReturnBird(bird);
+      chain.clear();
+    }
+    for (float p : c.positions) AddBird(1, 3, p);
+    std::vector<K_ChainBird*>& chain = game->chains[1];
+    K_ChainBird* h = chain[std::size_t(c.hit)];
+    h->ScaleX() = c.facing;
+    h->x = 300;
+    h->speed = 70;
+    if (c.copiesFollower) {
+      K_ChainBird* follower = chain[std::size_t(c.hit) + 1];
+      follower->state = 112;
+      follower->direction = -1;
+      follower->speed = 55;
+    }
+    K_ChainBird* shot = TakeBird();
+    shot->SetColour(2);
+    game->shot = shot;
+    shot->x = 300 + c.shotDx;
+    shot->ScreenX() = 300 - 5 * c.shotDx;  // the drawn x says the other side
+    const float aheadBefore = c.index > 0 ? chain[std::size_t(c.index) - 1]->pathPosition : 0;
+
+    game->OnShotHit(1, c.hit);
+
+    EXPECT_EQ(game->shot, nullptr);
+    ASSERT_EQ(chain.size(), c.positions.size() + 1);
+    ASSERT_EQ(chain[std::size_t(c.index)], shot);
+    EXPECT_FLOAT_EQ(shot->pathPosition, c.position);
+    EXPECT_TRUE(shot->landing);
+    EXPECT_EQ(shot->strikeMark, 1);  // it walks in the chain it hit
+    EXPECT_EQ(shot->state, c.copiesFollower ? 112 : 0);
+    EXPECT_FLOAT_EQ(shot->speed, c.copiesFollower ? 55 : 70);
+    if (c.index > 0) {
+      const K_ChainBird* ahead = chain[std::size_t(c.index) - 1];
+      EXPECT_EQ(ahead->state, c.pushes ? 100 : 0);
+      EXPECT_FLOAT_EQ(ahead->pathPosition, aheadBefore);  // room is made by running, not a jump
+    }
+    EXPECT_TRUE(game->chains[0].empty());
+  }
+}
+
 TEST_F(MiniGameTest, CellsUnderTheShotDecideWhatItMeets) {
   struct Case {
     int cell;

@@ -67,8 +67,9 @@ TEST_F(PlatformTest, BlendModesGiveTheEngineResults) {
   hge->Texture_Free(tex);
 }
 
-// Once the renderer has a texture, the decoded copy is gone; the white silhouette of a
-// colour-add quad is then made from the renderer's pixels, in whatever scene asks for it.
+// A texture has one copy of its pixels: once SDL's renderer has a texture the decoded copy is
+// gone (the white silhouette of a colour-add quad is then made from the renderer's pixels, in
+// whatever scene asks for it); our rasteriser keeps the decoded pixels and no SDL texture.
 TEST_F(PlatformTest, ATextureKeepsOneCopyAndColourAddWorksInEveryScene) {
   std::string png = MakePng(4, 4, 0x80643214);  // half-transparent texel (100,50,20)
   HTARGET target = hge->Target_Create(200, 200, false);
@@ -80,8 +81,13 @@ TEST_F(PlatformTest, ATextureKeepsOneCopyAndColourAddWorksInEveryScene) {
     ASSERT_TRUE(hge->Gfx_BeginScene(scene));
     hgeQuad plain = MakeQuad(0, 0, 64, 64, tex, 0xFFFFFFFF, BLEND_DEFAULT);
     hge->Gfx_RenderQuad(&plain);
-    EXPECT_EQ(hge->impl->textures[tex].pixels, nullptr);
-    EXPECT_NE(hge->impl->textures[tex].texture, nullptr);
+    if (hge->impl->raster) {  // our rasteriser draws from the decoded pixels themselves
+      EXPECT_NE(hge->impl->textures[tex].pixels, nullptr);
+      EXPECT_EQ(hge->impl->textures[tex].texture, nullptr);
+    } else {
+      EXPECT_EQ(hge->impl->textures[tex].pixels, nullptr);
+      EXPECT_NE(hge->impl->textures[tex].texture, nullptr);
+    }
     hge->Gfx_Clear(0xFF282828);
     hgeQuad add = MakeQuad(100, 100, 64, 64, tex, vertex, BLEND_COLORADD | BLEND_ALPHABLEND);
     hge->Gfx_RenderQuad(&add);  // the silhouette is made here, inside the scene

@@ -26,12 +26,7 @@ class ResourceListTest : public ResourceTest {
     saved = g_settings;
   }
   void TearDown() override {
-    delete g_preloader;
-    g_preloader = nullptr;
-    g_preloaderActive = false;
-    ReleaseParticles();  // the resource list loaded the effect table
-    ReleaseTown();       // and read the town
-    FreeObjectPools();  // and the birds and animations it made
+    ReleaseResourceListLoads();
     g_settings = saved;
     ResourceTest::TearDown();
   }

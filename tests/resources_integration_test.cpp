@@ -17,6 +17,7 @@
 #include "game/k_object_pools.h"
 #include "town/k_town.h"
 #include "platform/hge_font.h"
+#include "support/resource_fixture.h"
 #include "support/test_env.h"
 
 namespace {
@@ -31,12 +32,7 @@ class BakedResources : public HeadlessEngine {
     saved = g_settings;
   }
   void TearDown() override {
-    delete g_preloader;
-    g_preloader = nullptr;
-    g_preloaderActive = false;
-    ReleaseParticles();  // the resource list loaded the effect table
-    ReleaseTown();       // and read the town
-    FreeObjectPools();  // and the birds and animations it made
+    ReleaseResourceListLoads();
     delete g_resources;
     g_resources = nullptr;
     g_hge = nullptr;

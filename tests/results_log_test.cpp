@@ -109,6 +109,21 @@ TEST(Logger, AFileThatCannotBeOpenedDropsTheLines) {
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
+TEST(Logger, AFormattedLineGoesIntoTheGamesLogCutAt255Characters) {
+  const auto dir = MakeTempDir("log");
+  const std::string path = (dir / "log.log").string();
+  K_Logger logger(path);
+  K_Logger* const before = g_logger;
+  g_logger = &logger;
+  LogLine("Town map: record at byte %zu refused (id %d, group %d)", size_t(112), 7, -1);
+  LogLine("%s", std::string(300, 'x').c_str());
+  g_logger = before;
+  const auto lines = Lines(ReadFile(path));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(StampedMessage(lines[2]), "Town map: record at byte 112 refused (id 7, group -1)");
+  EXPECT_EQ(StampedMessage(lines[3]), std::string(255, 'x'));
+}
+
 TEST(Logger, TheOneLoggerIsMadeOnceAndCountsItsUsers) {
   const int before = g_loggerRefs;
   K_Logger* first = GetLogger();

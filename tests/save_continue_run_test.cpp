@@ -14,7 +14,6 @@
 #include "app/level_start.h"
 #include "app/settings_file.h"
 #include "app/shutdown.h"
-#include "app/start_up.h"
 #include "app/user_folder.h"
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
@@ -29,6 +28,7 @@
 #include "game/k_chain_bird.h"
 #include "game/k_game.h"
 #include "support/chain_bot.h"
+#include "support/program_start.h"
 #include "support/routed_window.h"
 #include "support/test_env.h"
 
@@ -76,11 +76,7 @@ class SaveContinueRun : public ::testing::Test {
     g_musicFader = &fader;
     K_ProfileStore::GetInstance()->SetFolder(BuildUserFolder() + "/Save/");
     LoadSettings();
-    g_hge = hgeCreate(HGE_VERSION);
-    SetEngineStates();
-    ASSERT_TRUE(g_hge->System_Initiate());
-    g_hge->System_SetFixedDelta(1.0f / 60.0f);
-    StartLoading();
+    ASSERT_TRUE(StartEngineAndLoading());
     ASSERT_TRUE(RunUntil([] { return g_windowsReady.load() && g_windowManager != nullptr; }, 6000));
     // The logo plays out and makes the settings' last player current (or asks for a name).
     ASSERT_TRUE(RunUntil([] {

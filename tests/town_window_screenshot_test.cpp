@@ -5,8 +5,11 @@
 // board over the town) and town_window_first_visit.png (the tutorial bird's speech).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
+#include "engine/k_text_object.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_id.h"
 #include "screens/k_thanks_wnd.h"
@@ -70,6 +73,27 @@ TEST_F(TownWindowScreenshotTest, APageTheHintABuildAndItsThanks) {
   ASSERT_TRUE(manager->IsShown(WND_THANKS));
   Frames(90);
   Shoot("thanks_wnd");
+}
+
+// Every description (the upgrades' and the town hall's two) stands below the picture's
+// frame and above the ribbon's top edge (at least 20 px below the ribbon quad's top).
+TEST_F(TownWindowScreenshotTest, TheThanksDescriptionsFitBetweenThePictureAndTheRibbon) {
+  for (int bought = 1; bought <= 37; ++bought) {
+    const bool hall = bought > 35;
+    g_profileRecord.upgradesBought = hall ? (bought == 36 ? 19 : 20) : bought;
+    manager->Show(WND_THANKS);
+    if (hall) thanks->SetHallMode();
+    Frames(1);
+    SCOPED_TRACE(std::to_string(thanks->DescriptionText()));
+    auto& text = const_cast<K_TextObject&>(thanks->Text());
+    const std::string shown = text.GetText();
+    const float lines = 1 + float(std::count(shown.begin(), shown.end(), '\n'));
+    const K_Object& picture = thanks->Picture();
+    const float originY = picture.GetY() - 205;
+    EXPECT_GE(text.Y(), picture.GetY() + picture.GetScaledHeight() + 2);
+    EXPECT_LE(text.Y() + lines * text.GetHeight(), originY + 385 + 20);
+    manager->Hide(WND_THANKS);
+  }
 }
 
 TEST_F(TownWindowScreenshotTest, FirstVisit) {

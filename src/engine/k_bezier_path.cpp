@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "engine/k_logger.h"
@@ -98,10 +97,8 @@ void K_BezierPath::Sample(const K_Point& from, K_PathPoints* list) {
   // A run of a single point has no direction: it is no path.
   if (list == nullptr && count_ < 2) count_ = 0;
   if (full) {
-    char line[128];
-    std::snprintf(line, sizeof line, "Bezier path: run full, the curve beyond (%.0f, %.0f) dropped",
-                  last.x, last.y);
-    if (g_logger != nullptr) g_logger->Write(line); else std::fprintf(stderr, "%s\n", line);
+    LogLine("Bezier path: run full, the curve beyond (%.0f, %.0f) dropped", double(last.x),
+            double(last.y));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/k_logger.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 
@@ -44,4 +45,13 @@ K_Logger* GetLogger() {
   if (!g_logger) g_logger = new K_Logger();
   ++g_loggerRefs;
   return g_logger;
+}
+
+void LogLine(const char* format, ...) {
+  char line[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  if (g_logger != nullptr) g_logger->Write(line); else std::fprintf(stderr, "%s\n", line);
 }

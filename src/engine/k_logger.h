@@ -18,6 +18,10 @@ class K_Logger {
   std::mutex mutex_;
 };
 
+// A formatted line (at most 255 characters) into the log once the game runs, to stderr before
+// that (tests, tools): how the data readers say what they refused.
+void LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // The one logger, made on the first call; every call counts as a user in g_loggerRefs.
 K_Logger* GetLogger();
 

@@ -29,12 +29,17 @@ bool K_MemoryReader::Read(void* destination, size_t n) {
   return true;
 }
 
-double K_MemoryReader::ReadDouble() {
-  if (!hasData_ || size_ - position_ < 8) return 0.0;
+double DecodeDouble(const uint8_t* bytes) {
   uint64_t bits = 0;
-  for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(data_[position_ + i]) << (8 * i);
-  position_ += 8;
+  for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(bytes[i]) << (8 * i);
   double value;
   std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+double K_MemoryReader::ReadDouble() {
+  if (!hasData_ || size_ - position_ < 8) return 0.0;
+  const double value = DecodeDouble(data_.data() + position_);
+  position_ += 8;
   return value;
 }

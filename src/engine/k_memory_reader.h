@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+// Eight bytes as a little-endian IEEE double, the number format of the level and town files.
+double DecodeDouble(const uint8_t* bytes);
+
 class K_MemoryReader {
  public:
   explicit K_MemoryReader(const char* path);

@@ -320,6 +320,8 @@ class K_Game : public K_IGame {
   // A special opened by a cannonball or a strike: an egg hatches with its treasure, a chained
   // bird loses its chains; either becomes a braking bird of a random level colour.
   void HatchStruck(K_ChainBird* bird);
+  // The special is gone: its effect stops and it becomes a bird of a random level colour.
+  void TurnIntoColourBird(K_ChainBird* bird);
   // A colour bird destroyed by a flying spark: its sound, count, event, burst and dying list.
   void DestroyBySpark(size_t index, int colour);
   // A strike spark has fallen onto its bird (null when that bird's life has ended since).

@@ -128,13 +128,7 @@ void K_Game::HatchStruck(K_ChainBird* bird) {
   if (kind == BIRD_EGG) PlaySound(SND_EGG_DESTROY);
   if (kind == BIRD_CHAINED) PlaySound(SND_CHAINS_BREAKS);
   BurstTreasure(kind, 10, bird->x, bird->y);
-  bird->ClearSpecial();
-  if (bird->effect != nullptr) {
-    particles->StopEmitter(bird->effect);
-    bird->effect = nullptr;
-  }
-  const int colour = RandomLevelColour();
-  if (colour > 0) bird->SetColour(colour);
+  TurnIntoColourBird(bird);
   bird->state = kBraking;
   SetBirdAnimation(bird, kAnimWalk, 1, 1);
 }

@@ -41,9 +41,11 @@ constexpr int kCageClosing = 14;
 constexpr int kCageClosingFrame = 13;
 constexpr float kPi = 3.14159265f;
 
-// A standing time outside 1..8 s becomes 1 s.
-void FixTimer(K_ChainBird* bird) {
+// The bird comes to a stand; a standing time outside 1..8 s becomes 1 s.
+void StandStill(K_ChainBird* bird) {
+  bird->direction = 0;
   if (bird->timer > 8 || bird->timer < 1) bird->timer = 1;
+  bird->state = kStanding;
 }
 
 bool IsPushedLike(int state) { return state == kPushed || state == kRunningBack || state == kBrakingToPause; }
@@ -99,9 +101,7 @@ void K_Game::MoveChainBird(size_t i, float dt, float baseSpeed) {
       if (bird->speed >= 0) bird->speed -= 800 * dt;
       if (bird->speed < 0) {
         bird->speed = 0;
-        bird->direction = 0;
-        FixTimer(bird);
-        bird->state = kStanding;
+        StandStill(bird);
       }
       break;
     case kStanding:
@@ -117,20 +117,14 @@ void K_Game::MoveChainBird(size_t i, float dt, float baseSpeed) {
       bird->speed -= 650 * dt;
       if (bird->speed < 0) {
         bird->speed = 0;
-        bird->direction = 0;
-        FixTimer(bird);
-        bird->state = kStanding;
+        StandStill(bird);
       }
       bird->pathPosition += bird->speed * dt * static_cast<float>(bird->direction);
       break;
     case kRunningBack:
       bird->speed -= 150 * dt;
       bird->pathPosition -= bird->speed * dt;
-      if (bird->speed <= 0) {
-        bird->state = kStanding;
-        bird->direction = 0;
-        FixTimer(bird);
-      }
+      if (bird->speed <= 0) StandStill(bird);
       break;
     case kBrakingToPause:
       bird->speed -= 400 * dt;

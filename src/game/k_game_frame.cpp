@@ -8,12 +8,12 @@
 #include "engine/k_object_ex.h"
 #include "engine/k_particle_list.h"
 #include "engine/k_resource_ids.h"
-#include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
 #include "game/k_bonus_icon.h"
 #include "game/k_chain_bird.h"
 #include "game/k_object_pools.h"
 #include "game/k_game.h"
+#include "game/k_game_globals.h"
 #include "game/k_launcher.h"
 
 namespace {
@@ -37,14 +37,7 @@ void K_Game::RunFrame() {
   bool tick = false;
 
   if (!paused) {
-    if (!notInPlay) {
-      if (g_profile != nullptr) {
-        g_profile->levelPlayTime += dt;
-        g_statPlayTime = g_profile->levelPlayTime;
-      } else {
-        g_statPlayTime += dt;
-      }
-    }
+    if (!notInPlay) AddLevelPlayTime(dt);
     if (startCountdown > -2) {
       startCountdown -= dt;
       if (startCountdown <= -2 && notInPlay) {

@@ -7,15 +7,13 @@
 #include "engine/k_resource_ids.h"
 #include "game/k_chain_bird.h"
 #include "game/k_game.h"
+#include "game/k_shot_insertion.h"
 
 namespace {
 
 constexpr int kBraking = 105;
 constexpr int kPushed = 101;
-constexpr float kSpacing = 40;
 constexpr float kBlastReach = 42;
-constexpr float kRoomAhead = 36;
-constexpr float kWideGap = 80;
 constexpr int kAnimLanding = 10;
 
 }  // namespace
@@ -81,46 +79,14 @@ void K_Game::BlastAt(int i) {
 void K_Game::InsertShot(int i) {
   K_ChainBird* r = chain[static_cast<size_t>(i)];
   if (!MakesMatch(i, shot->GetKind())) PlaySound(SND_BIRD_IN_ROW);
-  shot->direction = r->direction;
-  shot->state = r->state;
-  shot->strikeMark = r->strikeMark;
-  shot->speed = r->speed;
-  shot->landing = true;
-
-  // Ahead of r when the shot is level with it or on its forward side.
+  // Ahead of r when the shot is level with it or on its forward side, as drawn.
   const bool walksRight = r->ScaleX() < 0;
   const bool walksLeft = r->ScaleX() > 0;
   const bool ahead = (walksRight && r->ScreenX() <= shot->ScreenX()) ||
                      (walksLeft && r->ScreenX() >= shot->ScreenX());
-  int p = i;
-  bool intoGap = false;
-  if (ahead) {
-    shot->pathPosition = r->pathPosition + kSpacing;
-  } else {
-    p = i + 1;
-    if (i + 1 == static_cast<int>(chain.size())) {
-      shot->pathPosition = r->pathPosition - kSpacing;
-    } else {
-      K_ChainBird* follower = chain[static_cast<size_t>(i + 1)];
-      if (PathDistance(r, follower) > kWideGap) {
-        shot->pathPosition = r->pathPosition - kSpacing;
-        intoGap = true;
-      } else {
-        shot->pathPosition = follower->pathPosition + kSpacing;
-        shot->strikeMark = follower->strikeMark;
-        shot->state = follower->state;
-        shot->direction = follower->direction;
-        shot->speed = follower->speed;
-      }
-    }
-  }
-  if (shot->pathPosition < 0) shot->pathPosition = 0;
-
-  chain.insert(chain.begin() + p, shot);
-  if (p > 0 && !intoGap &&
-      PathDistance(shot, chain[static_cast<size_t>(p - 1)]) <= kRoomAhead) {
-    PushBird(p - 1, kPushed, r->direction, 0, shot->speed);  // the birds ahead make room
-  }
+  const K_ShotInsertion placed = InsertShotBeside(chain, i, shot, ahead);
+  // The birds ahead make room.
+  if (placed.makeRoom) PushBird(placed.index - 1, kPushed, r->direction, 0, shot->speed);
   SetBirdAnimation(shot, kAnimLanding, 1, 1);
   shot->inFlight = 0;
   shot = nullptr;  // the bird belongs to the chain now

@@ -113,6 +113,11 @@ void K_Game::BreakSpecial(K_ChainBird* bird) {
   if (kind != BIRD_EGG && kind != BIRD_EGG_COINS && kind != BIRD_EGG_GEMS) return;
   if (bird->visible) AddFreedPiece(bird, 0, kAnimShell);
   if (kind == BIRD_EGG) PlaySound(SND_EGG_DESTROY);
+  TurnIntoColourBird(bird);
+  BurstTreasure(kind, 10, bird->x, bird->y);
+}
+
+void K_Game::TurnIntoColourBird(K_ChainBird* bird) {
   bird->ClearSpecial();
   if (bird->effect != nullptr) {
     particles->StopEmitter(bird->effect);
@@ -120,7 +125,6 @@ void K_Game::BreakSpecial(K_ChainBird* bird) {
   }
   const int colour = RandomLevelColour();
   if (colour > 0) bird->SetColour(colour);
-  BurstTreasure(kind, 10, bird->x, bird->y);
 }
 
 void K_Game::AddFreedPiece(K_ChainBird* bird, int look, int animation) {

@@ -21,10 +21,6 @@ constexpr int kAnimGemFirst = 29;  // gem kinds 1..5
 constexpr int kAnimGemLast = 33;
 constexpr float kEffectFade = 1.5f;
 
-void Log(const char* line) {
-  if (g_logger != nullptr) g_logger->Write(line);
-}
-
 }  // namespace
 
 bool K_Game::SaveGame() {
@@ -48,7 +44,7 @@ bool K_Game::LoadGame(const char* path) {
   for (const K_SaveRecord& r : records)
     hasTrailer = hasTrailer || (IsValidTrailer(r) && r.flightSpeed <= goal);
   if (!hasTrailer) {
-    Log("Saved game refused: no usable trailer");
+    LogLine("Saved game refused: no usable trailer");
     return false;
   }
 
@@ -121,7 +117,7 @@ bool K_Game::LoadGame(const char* path) {
       ++dropped;
     }
   }
-  if (dropped > 0) Log("Saved game: records that could not be taken were dropped");
+  if (dropped > 0) LogLine("Saved game: records that could not be taken were dropped");
   SetPaused(true);
   ReopenLessons();
   return true;

@@ -6,6 +6,7 @@
 #include "engine/k_lang_table.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_text_object.h"
+#include "game/k_floating_texts.h"
 #include "game/k_game.h"
 
 namespace {
@@ -14,12 +15,7 @@ constexpr int kTextFont = 3;
 constexpr int kComboCaption = 33;
 constexpr int kBigMatchPraise = 38;
 constexpr int kCentredBothWays = 10;  // centred (2) and vertically middled (8)
-constexpr float kHoldTime = 0.2f;
 constexpr const char* kLangPath = "source/lang/lang.lng";
-
-// The motion of a text rides in its spare floats.
-float& TargetScale(K_TextObject* t) { return t->spare[0]; }
-float& HoldTime(K_TextObject* t) { return t->spare[1]; }
 
 }  // namespace
 
@@ -47,8 +43,8 @@ void K_Game::ShowText(int type, int /*spare*/, int value, float x, float y) {
   } else {
     std::snprintf(buffer, sizeof buffer, "+%d", value);
   }
-  TargetScale(text) = type == 0 ? 0.4f : 0.5f;
-  HoldTime(text) = 0;
+  TextTargetScale(text) = type == 0 ? 0.4f : 0.5f;
+  TextHoldTime(text) = 0;
 
   activeTexts.push_back(text);
   text->SetScale(0);
@@ -60,36 +56,6 @@ void K_Game::ShowText(int type, int /*spare*/, int value, float x, float y) {
 }
 
 void K_Game::UpdateTexts(float dt) {
-  for (size_t i = 0; i < activeTexts.size();) {
-    K_TextObject* text = activeTexts[i];
-    if (!paused) {
-      const float target = TargetScale(text);
-      float scale = text->GetScale();
-      if (scale < target) {
-        scale += dt;
-        if (scale >= target) {
-          scale = target;
-          HoldTime(text) = kHoldTime;
-        }
-        text->SetScale(scale);
-        text->SetAlpha(target > 0 ? scale / target * 255 : 255);
-      } else {
-        float hold = HoldTime(text) - dt;
-        if (hold < 0) hold = 0;
-        HoldTime(text) = hold;
-        const float rate = hold > 0.001f ? 0.4f : 2.0f;
-        text->SetScale(scale + rate * dt);
-        float alpha = text->GetAlpha() - rate * 1000 * dt;
-        if (alpha < 0) alpha = 0;
-        text->SetAlpha(alpha);
-      }
-    }
-    text->Render();
-    if (text->GetAlpha() <= 0 && !paused) {
-      textPool.push_back(text);
-      activeTexts.erase(activeTexts.begin() + static_cast<long>(i));
-    } else {
-      ++i;
-    }
-  }
+  // The hold counts as over from a thousandth of a second left.
+  UpdateFloatingTexts(activeTexts, textPool, paused, dt, 0.001f);
 }

@@ -2,9 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/k_logger.h"
@@ -12,27 +10,9 @@
 
 namespace {
 
-// Into the game's log once it runs; to stderr before that (tests, tools).
-void Log(const char* format, ...) {
-  char line[256];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  if (g_logger != nullptr) g_logger->Write(line); else std::fprintf(stderr, "%s\n", line);
-}
-
 constexpr char kMagic[8] = {'K', 'E', 'L', 'P', 'G', 'A', 'M', 'E'};
 constexpr std::size_t kHeaderSize = 16;
 constexpr int kMaxFields = 10;
-
-double DecodeDouble(const unsigned char* p) {
-  uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 // Truncation towards zero, kept inside int so that no value converts out of range.
 int ToInt(double v) {
@@ -72,7 +52,7 @@ bool IsBackground(int id) { return id >= 14 && id <= 22; }
 
 void Drop(K_LevelData& out, int type, const char* why) {
   ++out.droppedRecords;
-  Log("Level file: record %d dropped (%s)", type, why);
+  LogLine("Level file: record %d dropped (%s)", type, why);
 }
 
 void HandleMain(int type, const double* f, K_LevelData& out) {
@@ -256,11 +236,11 @@ bool ParseLevel(const unsigned char* data, std::size_t size, K_LevelMode mode, K
 bool ReadLevelData(const char* path, K_LevelMode mode, K_LevelData& out) {
   K_MemoryReader reader(path);
   if (reader.GetData() == nullptr) {
-    Log("Level file %s: does not open or cannot be read whole", path);
+    LogLine("Level file %s: does not open or cannot be read whole", path);
     return false;
   }
   if (!ParseLevel(reader.GetData(), reader.GetSize(), mode, out)) {
-    Log("Level file %s: no level header", path);
+    LogLine("Level file %s: no level header", path);
     return false;
   }
   return true;

@@ -3,7 +3,6 @@
 #include "game/k_mini_game.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/k_bezier_path.h"
 #include "engine/k_emitter.h"
@@ -26,10 +25,6 @@ namespace {
 constexpr int kTextPoolSize = 10;
 constexpr int kTextFont = 3;
 constexpr int kGemCounter = 8;
-
-void Log(const char* line) {
-  if (g_logger != nullptr) g_logger->Write(line); else std::fprintf(stderr, "%s\n", line);
-}
 
 }  // namespace
 
@@ -131,10 +126,7 @@ void K_MiniGame::ApplyLevelData(const K_LevelData& data) {
   colourBag = levelColours;
   float minutes = data.timeLimit ? *data.timeLimit : 0.0f;
   if (!(minutes > 0)) {
-    char line[96];
-    std::snprintf(line, sizeof line, "Variant level without a time limit: plays %.0f minutes",
-                  double(kDefaultMinutes));
-    Log(line);
+    LogLine("Variant level without a time limit: plays %.0f minutes", double(kDefaultMinutes));
     minutes = kDefaultMinutes;
   }
   totalTime = minutes * 60;
@@ -153,7 +145,7 @@ void K_MiniGame::AddPath(float sx, float sy, float ex, float ey, float c1x, floa
   path->Sample(K_Point(-100, -100), nullptr);
   if (!path->HasPath()) {
     // Birds on it would leave the moment they entered, one each frame.
-    Log("Variant level: a path without length dropped");
+    LogLine("Variant level: a path without length dropped");
     delete path;
     return;
   }

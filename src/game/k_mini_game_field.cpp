@@ -13,6 +13,7 @@
 #include "engine/k_text_object.h"
 #include "engine/k_utils.h"
 #include "game/k_chain_bird.h"
+#include "game/k_floating_texts.h"
 #include "game/k_launcher.h"
 #include "game/k_mini_game.h"
 #include "game/k_object_pools.h"
@@ -31,11 +32,8 @@ constexpr float kCatchReach = 40;
 constexpr float kDustLife = 3.5f;
 constexpr float kTrackedLife = 1.5f;
 constexpr float kTextTarget = 0.4f;
-constexpr float kHoldTime = 0.2f;
 constexpr int kCentredBothWays = 10;  // centred (2) and vertically middled (8)
 constexpr int kSpareFont = 0;
-
-float& HoldTime(K_TextObject* t) { return t->spare[1]; }
 
 }  // namespace
 
@@ -138,42 +136,15 @@ void K_MiniGame::ShowText(int value, float x, float y) {
   text->SetAlign(kCentredBothWays);
   text->SetScale(0);
   text->SetAlpha(0);
-  HoldTime(text) = 0;
+  TextTargetScale(text) = kTextTarget;
+  TextHoldTime(text) = 0;
   text->X() = x;
   text->Y() = y;
   activeTexts.push_back(text);
 }
 
 void K_MiniGame::UpdateTexts(float dt) {
-  for (std::size_t i = 0; i < activeTexts.size();) {
-    K_TextObject* text = activeTexts[i];
-    if (!paused) {
-      float scale = text->GetScale();
-      if (scale < kTextTarget) {
-        scale += dt;
-        if (scale >= kTextTarget) {
-          scale = kTextTarget;
-          HoldTime(text) = kHoldTime;
-        }
-        text->SetScale(scale);
-        text->SetAlpha(scale / kTextTarget * 255);
-      } else {
-        float hold = HoldTime(text) - dt;
-        if (hold < 0) hold = 0;
-        HoldTime(text) = hold;
-        const float rate = hold > 0 ? 0.4f : 2.0f;
-        text->SetScale(scale + rate * dt);
-        text->SetAlpha(text->GetAlpha() - rate * 1000 * dt);
-      }
-    }
-    text->Render();
-    if (!paused && text->GetAlpha() <= 0) {
-      textPool.push_back(text);
-      activeTexts.erase(activeTexts.begin() + static_cast<long>(i));
-    } else {
-      ++i;
-    }
-  }
+  UpdateFloatingTexts(activeTexts, textPool, paused, dt, 0);
 }
 
 void K_MiniGame::UpdateDust(float t, float dt) {

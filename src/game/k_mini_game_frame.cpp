@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/k_app_state.h"
 #include "engine/k_bezier_path.h"
 #include "engine/k_effect_ids.h"
 #include "engine/k_emitter.h"
@@ -11,10 +10,10 @@
 #include "engine/k_object.h"
 #include "engine/k_particle_list.h"
 #include "engine/k_resource_ids.h"
-#include "engine/k_user_profile.h"
 #include "engine/k_utils.h"
 #include "game/k_chain_bird.h"
 #include "game/k_game_event.h"
+#include "game/k_game_globals.h"
 #include "game/k_launcher.h"
 #include "game/k_mini_game.h"
 #include "game/k_object_pools.h"
@@ -40,12 +39,7 @@ void K_MiniGame::RunFrame() {
   bool tick = false;
 
   if (!paused) {
-    if (g_profile != nullptr) {
-      g_profile->levelPlayTime += dt;
-      g_statPlayTime = g_profile->levelPlayTime;
-    } else {
-      g_statPlayTime += dt;
-    }
+    AddLevelPlayTime(dt);
     if (startDelay > 0) {
       startDelay -= dt;
       if (startDelay <= 0) {

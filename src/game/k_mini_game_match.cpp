@@ -11,12 +11,10 @@
 #include "game/k_launcher.h"
 #include "game/k_mini_game.h"
 #include "game/k_object_pools.h"
+#include "game/k_shot_insertion.h"
 
 namespace {
 
-constexpr float kSpacing = 40;
-constexpr float kWideGap = 80;
-constexpr float kRoomAhead = 36;
 constexpr float kRunReach = 45;
 constexpr int kPushedState = 100;
 constexpr int kAnimLanding = 10;
@@ -34,41 +32,10 @@ void K_MiniGame::OnShotHit(int chainIndex, int index) {
   if (shot->GetKind() == kBombKind) return;  // the bomb bird flies on
   PlaySound(SND_BIRD_IN_ROW);
   K_ChainBird* h = c[std::size_t(index)];
-  shot->direction = h->direction;
-  shot->state = h->state;
-  shot->strikeMark = h->strikeMark;
-  shot->speed = h->speed;
-  shot->landing = true;
-
   const bool movingRight = h->ScaleX() < 0;
   const bool ahead = movingRight ? h->x <= shot->x : h->x >= shot->x;
-  int p = index;
-  bool intoGap = false;
-  if (ahead) {
-    shot->pathPosition = h->pathPosition + kSpacing;
-  } else {
-    p = index + 1;
-    if (std::size_t(p) == c.size()) {
-      shot->pathPosition = h->pathPosition - kSpacing;
-    } else {
-      K_ChainBird* follower = c[std::size_t(p)];
-      if (PathDistance(h, follower) > kWideGap) {
-        shot->pathPosition = h->pathPosition - kSpacing;
-        intoGap = true;
-      } else {
-        shot->pathPosition = follower->pathPosition + kSpacing;
-        shot->strikeMark = follower->strikeMark;
-        shot->state = follower->state;
-        shot->direction = follower->direction;
-        shot->speed = follower->speed;
-      }
-    }
-  }
-  if (shot->pathPosition < 0) shot->pathPosition = 0;
-  c.insert(c.begin() + p, shot);
-  if (p > 0 && !intoGap && PathDistance(shot, c[std::size_t(p) - 1]) <= kRoomAhead) {
-    PushChain(chainIndex, p - 1, kPushedState, h->direction, 0);
-  }
+  const K_ShotInsertion placed = InsertShotBeside(c, index, shot, ahead);
+  if (placed.makeRoom) PushChain(chainIndex, placed.index - 1, kPushedState, h->direction, 0);
   SetBirdAnimation(shot, kAnimLanding, 1, 1);
   shot->inFlight = 0;
   shot = nullptr;  // the bird belongs to the chain now

@@ -20,10 +20,6 @@ constexpr int kAnimGemFirst = 29;  // gem kinds 1..5
 constexpr int kAnimGemLast = 33;
 constexpr float kGemFade = 0.35f;
 
-void Log(const char* line) {
-  if (g_logger != nullptr) g_logger->Write(line);
-}
-
 }  // namespace
 
 bool K_MiniGame::SaveGame() {
@@ -46,7 +42,7 @@ bool K_MiniGame::LoadGame(const char* path) {
   bool hasTrailer = false;
   for (const K_SaveRecord& r : records) hasTrailer = hasTrailer || trailerFits(r);
   if (!hasTrailer) {
-    Log("Saved game refused: no usable trailer");
+    LogLine("Saved game refused: no usable trailer");
     return false;
   }
 
@@ -98,6 +94,6 @@ bool K_MiniGame::LoadGame(const char* path) {
       ++dropped;
     }
   }
-  if (dropped > 0) Log("Saved game: records that could not be taken were dropped");
+  if (dropped > 0) LogLine("Saved game: records that could not be taken were dropped");
   return true;
 }

@@ -208,7 +208,7 @@ K_SaveRecord& K_SaveWriter::StartTrailer(const K_Launcher& launcher, const K_Cha
 bool K_SaveWriter::Write() {
   records_.push_back(record_);
   if (!WriteSaveFile(CurrentSavePath(), records_)) {
-    if (g_logger != nullptr) g_logger->Write("Could not write the saved game");
+    LogLine("Could not write the saved game");
     return false;
   }
   return true;

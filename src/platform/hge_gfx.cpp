@@ -1,4 +1,5 @@
-// Scenes, quads and pixel read-back on SDL's renderer.
+// Scenes, quads and pixel read-back on SDL's renderer, or handed to our own rasteriser
+// (hge_raster_gfx.cpp) where that draws.
 #include <vector>
 
 #include "platform/hge_clip.h"
@@ -55,6 +56,7 @@ void DrawQuad(HGE::Impl& d, SDL_Texture* tex, const hgeQuad& quad, const SDL_Ver
 
 bool HGE::Gfx_BeginScene(HTARGET target) {
   Impl& d = *impl;
+  if (d.raster) return !d.inScene && d.RasterBeginScene(target);
   if (!d.renderer || d.inScene) return false;
   SDL_Texture* dest = nullptr;
   if (target) {
@@ -71,6 +73,7 @@ bool HGE::Gfx_BeginScene(HTARGET target) {
 void HGE::Gfx_EndScene() {
   Impl& d = *impl;
   if (!d.inScene) return;
+  if (d.raster) return d.RasterEndScene();
   if (d.sceneTarget == 0)
     SDL_RenderPresent(d.renderer);
   else
@@ -81,6 +84,7 @@ void HGE::Gfx_EndScene() {
 bool HGE::Gfx_InScene() const { return impl->inScene; }
 
 void HGE::Gfx_Clear(DWORD color) {
+  if (impl->raster) return impl->RasterClear(color);
   if (!impl->renderer) return;
   SDL_SetRenderDrawColor(impl->renderer, Uint8(GETR(color)), Uint8(GETG(color)),
                          Uint8(GETB(color)), Uint8(GETA(color)));
@@ -94,7 +98,9 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
   Impl& d = *impl;
   // Outside a scene nothing is drawn: the renderer would only queue the quad, and a caller
   // that never ends a scene would grow that queue without bound.
-  if (!d.renderer || !quad || !d.inScene) return;
+  if (!quad || !d.inScene) return;
+  if (d.raster) return d.RasterRenderQuad(*quad);
+  if (!d.renderer) return;
   bool colourAdd = (quad->blend & BLEND_COLORADD) != 0;
   SDL_BlendMode mode = (quad->blend & BLEND_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
   SDL_Texture* tex = quad->tex ? d.TextureForDrawing(quad->tex, false) : nullptr;
@@ -121,7 +127,9 @@ void HGE::Gfx_RenderQuad(const hgeQuad* quad) {
 
 DWORD HGE::Gfx_ReadPixel(HTARGET target, int x, int y) {
   Impl& d = *impl;
-  if (!d.renderer || d.inScene) return 0;
+  if (d.inScene) return 0;
+  if (d.raster) return d.RasterReadPixel(target, x, y);
+  if (!d.renderer) return 0;
   SDL_Texture* dest = nullptr;
   if (target) {
     HTEXTURE tex = Target_GetTexture(target);
@@ -138,7 +146,9 @@ DWORD HGE::Gfx_ReadPixel(HTARGET target, int x, int y) {
 
 bool HGE::Gfx_ReadScreen(DWORD* pixels, int width, int height) {
   Impl& d = *impl;
-  if (!d.renderer || d.inScene || !pixels) return false;
+  if (d.inScene || !pixels) return false;
+  if (d.raster) return d.RasterReadScreen(pixels, width, height);
+  if (!d.renderer) return false;
   SDL_SetRenderTarget(d.renderer, nullptr);
   SDL_Rect r{0, 0, width, height};
   return SDL_RenderReadPixels(d.renderer, &r, SDL_PIXELFORMAT_ARGB8888, pixels, width * 4) == 0;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -15,9 +16,14 @@
 #include <vector>
 
 #include "platform/hge.h"
+#include "platform/hge_ogg_stream.h"
+#include "platform/hge_raster_scene.h"
 
 struct TextureEntry {
-  SDL_Surface* pixels = nullptr;      // decoded ARGB image until the texture is made
+  // The decoded ARGB image: until SDL's renderer has made its texture, or for good where our
+  // own rasteriser draws (render targets too).
+  SDL_Surface* pixels = nullptr;
+  bool opaque = false;  // every texel opaque
 
   SDL_Texture* texture = nullptr;     // made on the main thread at first use
   SDL_Texture* silhouette = nullptr;  // white copy with the same alpha, for colour-add quads
@@ -48,6 +54,15 @@ struct HGE::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool softwareRenderer = false;  // its triangle path reads past a texture's edge (see DrawQuad)
+  // What draws: "raster" (our own rasteriser) or the name of SDL's renderer.
+  std::string drawingPath;
+  // Our own rasteriser, where it draws: the scene in hand, the screen's pixels (the window's
+  // own surface on a headless driver, else our buffer), and the streaming texture that shows
+  // them through SDL's renderer where one is used to present.
+  std::unique_ptr<RasterScene> raster;
+  std::vector<uint32_t> frame;
+  SDL_Surface* frameSurface = nullptr;
+  SDL_Texture* frameTexture = nullptr;
   bool initiated = false;
   std::thread::id mainThread;
 
@@ -91,12 +106,28 @@ struct HGE::Impl {
   HTARGET sceneTarget = 0;
   bool inScene = false;
 
-  // Sound.
+  // Sound. A short sound is decoded whole into a chunk; music keeps its compressed bytes and
+  // is decoded as it plays, by a mixer effect over a looping silent chunk.
+  struct SoundStream {
+    Mix_Chunk* chunk = nullptr;
+    OggBytes compressed;
+    OggInfo info;
+  };
+  struct ChannelSlot {
+    HSTREAM stream = 0;                        // what the slot was last started with
+    std::shared_ptr<std::atomic<bool>> ended;  // a decoded stream's end; none for a chunk
+  };
   std::mutex soundMutex;
   bool audioOpen = false;
-  std::unordered_map<HSTREAM, Mix_Chunk*> streams;
+  int mixRate = 0;
+  SDL_AudioFormat mixFormat = 0;
+  int mixChannels = 0;
+  std::vector<Uint8> silenceBytes;
+  Mix_Chunk* silence = nullptr;
+  std::unordered_map<HSTREAM, SoundStream> streams;
   HSTREAM nextStream = 1;
   std::vector<uint32_t> channelGeneration;
+  std::vector<ChannelSlot> channelSlots;
 
   bool OnMainThread() const { return std::this_thread::get_id() == mainThread; }
 
@@ -108,6 +139,23 @@ struct HGE::Impl {
 
   // Picks and logs the renderer for the window (hge_renderer.cpp); false when none works.
   bool CreateRenderer();
+  bool StartRaster(const char* videoDriver, const char* shownThrough);
+  void DestroyRenderer();
+
+  // Our own rasteriser's side of drawing (hge_raster_gfx.cpp).
+  RasterImage FrameImage();
+  RasterImage ImageOf(HTEXTURE tex);
+  bool RasterBeginScene(HTARGET target);
+  void RasterEndScene();
+  void RasterClear(DWORD colour);
+  void RasterRenderQuad(const hgeQuad& quad);
+  DWORD RasterReadPixel(HTARGET target, int x, int y);
+  bool RasterReadScreen(DWORD* pixels, int width, int height);
+  void PresentFrame();
+  // Draws what the scene kept, before something it uses goes away.
+  void FlushRaster() {
+    if (raster && inScene) raster->Flush();
+  }
 
   // Frame helpers.
   void PumpEvents();

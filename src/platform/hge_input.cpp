@@ -172,7 +172,7 @@ void HGE::Input_GetMousePos(float* x, float* y) {
 void HGE::Input_SetMousePos(float x, float y) {
   impl->mouseX = x;
   impl->mouseY = y;
-  if (impl->window && impl->renderer) {
+  if (impl->window) {
     // Map the logical point back to window pixels.
     int ww = 0, wh = 0;
     SDL_GetWindowSize(impl->window, &ww, &wh);

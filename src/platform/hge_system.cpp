@@ -147,8 +147,10 @@ bool HGE::System_Initiate() {
     SDL_Quit();
     return false;
   }
-  SDL_RenderSetLogicalSize(d.renderer, d.screenWidth, d.screenHeight);
-  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  if (d.renderer) {
+    SDL_RenderSetLogicalSize(d.renderer, d.screenWidth, d.screenHeight);
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  }
   SDL_ShowCursor(d.hideMouse ? SDL_DISABLE : SDL_ENABLE);
   SDL_StartTextInput();
   if (d.useSound) d.OpenAudio();
@@ -164,9 +166,8 @@ void HGE::System_Shutdown() {
   if (!d.initiated) return;
   d.CloseAudio();
   d.DestroyAllTextures();
-  SDL_DestroyRenderer(d.renderer);
+  d.DestroyRenderer();
   SDL_DestroyWindow(d.window);
-  d.renderer = nullptr;
   d.window = nullptr;
   IMG_Quit();
   SDL_Quit();

@@ -1,12 +1,14 @@
 // Textures and render targets. Images decode on the calling thread (workers load textures
-// while the main thread draws); the renderer's texture is made on the main thread, at first
-// use or at the start of the next frame, and from then on the renderer holds the only copy of
-// the pixels.
+// while the main thread draws). Where SDL's renderer draws, its texture is made on the main
+// thread, at first use or at the start of the next frame, and from then on the renderer holds
+// the only copy of the pixels; where our own rasteriser draws, the decoded pixels are the
+// texture for good.
 #include <vector>
 
 #include "platform/hge_file.h"
 #include "platform/hge_image.h"
 #include "platform/hge_impl.h"
+#include "platform/hge_raster.h"
 
 namespace {
 
@@ -76,6 +78,8 @@ HTEXTURE HGE::Texture_Load(const void* data, DWORD size, bool /*mipmap*/, hgeIma
   entry.pixels = pixels;
   entry.width = pixels->w;
   entry.height = pixels->h;
+  entry.opaque = RasterAllOpaque(RasterImage{static_cast<uint32_t*>(pixels->pixels), pixels->w,
+                                             pixels->h, pixels->pitch / 4, false});
   std::lock_guard<std::mutex> lock(impl->textureMutex);
   HTEXTURE handle = impl->nextTexture++;
   impl->textures[handle] = entry;
@@ -90,6 +94,7 @@ void HGE::Impl::DestroyEntry(TextureEntry& entry) {
 }
 
 void HGE::Texture_Free(HTEXTURE tex) {
+  if (impl->OnMainThread()) impl->FlushRaster();  // the scene may still draw with it
   std::lock_guard<std::mutex> lock(impl->textureMutex);
   auto it = impl->textures.find(tex);
   if (it == impl->textures.end() || it->second.isTarget) return;
@@ -113,6 +118,7 @@ int HGE::Texture_GetHeight(HTEXTURE tex, bool /*original*/) {
 }
 
 SDL_Texture* HGE::Impl::TextureForDrawing(HTEXTURE tex, bool silhouette) {
+  if (!renderer || raster) return nullptr;
   std::lock_guard<std::mutex> lock(textureMutex);
   auto it = textures.find(tex);
   if (it == textures.end()) return nullptr;
@@ -138,13 +144,15 @@ SDL_Texture* HGE::Impl::TextureForDrawing(HTEXTURE tex, bool silhouette) {
 }
 
 void HGE::Impl::UploadPending() {
+  FlushRaster();  // a scene left open may still draw with what a worker freed
   std::vector<HTEXTURE> fresh;
   {
     std::lock_guard<std::mutex> lock(textureMutex);
     for (TextureEntry& e : pendingDestroy) DestroyEntry(e);
     pendingDestroy.clear();
-    for (auto& [handle, e] : textures)
-      if (!e.texture && e.pixels) fresh.push_back(handle);
+    if (!raster)
+      for (auto& [handle, e] : textures)
+        if (!e.texture && e.pixels) fresh.push_back(handle);
   }
   for (HTEXTURE h : fresh) TextureForDrawing(h, false);
 }
@@ -159,13 +167,19 @@ void HGE::Impl::DestroyAllTextures() {
 }
 
 HTARGET HGE::Target_Create(int width, int height, bool /*zbuffer*/) {
-  if (!impl->renderer || width <= 0 || height <= 0) return 0;
-  SDL_Texture* tex = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!tex) return 0;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if ((!impl->renderer && !impl->raster) || width <= 0 || height <= 0) return 0;
   TextureEntry entry;
-  entry.texture = tex;
+  if (impl->raster) {
+    // Transparent black, as SDL's target textures start.
+    entry.pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!entry.pixels) return 0;
+  } else {
+    SDL_Texture* tex = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!tex) return 0;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    entry.texture = tex;
+  }
   entry.width = width;
   entry.height = height;
   entry.isTarget = true;
@@ -178,6 +192,9 @@ HTARGET HGE::Target_Create(int width, int height, bool /*zbuffer*/) {
 }
 
 void HGE::Target_Free(HTARGET target) {
+  impl->FlushRaster();
+  // A scene drawing into it draws nowhere from now on.
+  if (impl->raster && impl->inScene && impl->sceneTarget == target) impl->raster->Begin(RasterImage{});
   std::lock_guard<std::mutex> lock(impl->textureMutex);
   auto it = impl->targets.find(target);
   if (it == impl->targets.end()) return;

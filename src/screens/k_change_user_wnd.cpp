@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The panel slides down x = 223; fully in, the rows stand at y 176..356 and the buttons at
+// The panel slides down x = 223; fully in, the rows stand at y 176..380 and the buttons at
 // y 436 and 492.
 const K_Point kPathStart{223, -397};
 const K_Point kPathControl1{223, -83};
@@ -30,7 +30,9 @@ const K_Point kPathEnd{223, 96};
 constexpr float kDimFall = 700.0f;  // the list clears its dimmer as fast as it dims
 constexpr float kRowX = 400;
 constexpr float kRowDy = 80;
-constexpr float kRowStep = 30;
+// A row's name is 32 px tall (the gold font at 0.8): the rows stand a little further apart,
+// so that no point of the list lies on two rows, and each sits on a line of the parchment.
+constexpr float kRowStep = 34;
 constexpr float kBarDx = -151;
 constexpr float kBarDy = -17;
 

@@ -22,7 +22,8 @@ constexpr float kDimRise = 700.0f;
 constexpr float kBlackRise = 200.0f;  // closing: the screen goes black for the town
 constexpr float kShowX = 81, kShowY = -800;
 constexpr float kRevealInterval = 0.5f;
-constexpr float kPhotoDelay = 25.0f;  // counted down at twice the frame time: 12.5 s
+// The wait before the photo card: counted down at twice the frame time, so 12.5 s.
+constexpr float kPhotoWait = kRevealInterval * 50;
 constexpr int kCloseText = 30;
 
 float EngineTime() { return g_hge != nullptr ? g_hge->Timer_GetTime() : 0.0f; }
@@ -214,7 +215,7 @@ void K_StatisticsWnd::RevealStep(float dt) {
         Burst(kTimeLine, {20, 60, 100, 140});
         revealInterval = kRevealInterval;
         revealState = kPhotoDelay;
-        revealTimer = kRevealInterval * 50;
+        revealTimer = kPhotoWait;
         Chime();
       }
       break;

@@ -34,6 +34,7 @@ constexpr Ornament kOrnaments[10] = {
     {750, 36, 99, false, 254, 486},  {800, 37, 99, false, 188, 456},
 };
 constexpr float kOrnamentSixSecondY = 390;
+constexpr float kDescriptionY = 356;
 
 float Random(float a, float b) { return g_hge ? g_hge->Random_Float(a, b) : (a + b) / 2; }
 void Play(int sound) {
@@ -229,7 +230,8 @@ void K_ThanksWnd::DrawBoard(float dt) {
   text.Render();
   text.SetText(description);
   text.SetScale(0.56f);
-  text.Y() = y + 332;
+  // Its two lines stand between the picture's frame (down to y + 349) and the ribbon.
+  text.Y() = y + kDescriptionY;
   text.Render();
   auto at = [&](int n) { DrawOrnament(n, x + kOrnaments[n].dx, y + kOrnaments[n].dy); };
   at(6);

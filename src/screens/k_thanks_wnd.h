@@ -52,6 +52,8 @@ class K_ThanksWnd : public K_IWindow, public K_ThanksWndOps {
   float GetOriginY() const { return y; }
   size_t FireworkCount() const { return fireworks.size(); }
   const K_Object& Picture() const { return picture; }
+  // The text last drawn: the description, once a frame has been rendered.
+  const K_TextObject& Text() const { return text; }
 
  private:
   struct Firework {

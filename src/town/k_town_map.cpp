@@ -2,8 +2,6 @@
 // twelve little-endian doubles: id, parent, texture, group, columns, rows, cell width and
 // height, first frame, frame count, x, y.
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/k_logger.h"
@@ -18,25 +16,9 @@ constexpr int kFields = 12;
 constexpr int kTextureBase = 23;
 constexpr double kIntLimit = 1e6;  // far beyond any sheet, far inside an int
 
-void Log(const char* format, ...) {
-  char line[256];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  if (g_logger != nullptr) g_logger->Write(line); else std::fprintf(stderr, "%s\n", line);
-}
-
 double DoubleAt(const uint8_t* data, size_t size, size_t at) {
-  uint8_t bytes[8] = {};
-  for (size_t i = 0; i < 8 && at + i < size; ++i) bytes[i] = data[at + i];
   // A double cut by the end of the file reads as 0.0.
-  if (at + 8 > size) return 0.0;
-  uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | bytes[i];
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
+  return at + 8 > size ? 0.0 : DecodeDouble(data + at);
 }
 
 // Truncated toward zero; a value that is no number, or absurdly large, comes out of range
@@ -55,7 +37,7 @@ float ToFloat(double v) { return std::isfinite(v) && std::fabs(v) < kIntLimit ? 
 void K_Town::LoadMap(const std::string& path) {
   K_MemoryReader reader(path.c_str());
   if (!reader.GetData()) {
-    Log("Town map %s: does not open or cannot be read whole", path.c_str());
+    LogLine("Town map %s: does not open or cannot be read whole", path.c_str());
     return;
   }
   ParseMap(reader.GetData(), reader.GetSize());
@@ -66,7 +48,7 @@ void K_Town::ParseMap(const uint8_t* data, size_t size) {
   char header[kHeaderSize] = {};
   if (size >= kHeaderSize) std::memcpy(header, data, kHeaderSize);
   if (std::strncmp(header, kMagic, 8) != 0) {
-    Log("Town map: no KELPGAME header, the town stays empty");
+    LogLine("Town map: no KELPGAME header, the town stays empty");
     return;
   }
   // A second map replaces the first rather than piling up on it.
@@ -84,7 +66,7 @@ void K_Town::ParseMap(const uint8_t* data, size_t size) {
     const int firstFrame = ToInt(f[8]);
     int frameCount = ToInt(f[9]);
     if (id < 0 || id > kMaxObjectId || group < 0 || group >= kGroupCount) {
-      Log("Town map: record at byte %zu refused (id %d, group %d)", at, id, group);
+      LogLine("Town map: record at byte %zu refused (id %d, group %d)", at, id, group);
       continue;
     }
     if (texture == 49) texture = kTownDecorTexture;
@@ -105,7 +87,7 @@ void K_Town::ParseMap(const uint8_t* data, size_t size) {
     } else if (parent >= 0 && parent <= kMaxObjectId && parent != id && byId[parent]) {
       byId[parent]->AddChild(object);
     } else {
-      Log("Town map: object %d has no parent %d before it and stays out of the town", id, parent);
+      LogLine("Town map: object %d has no parent %d before it and stays out of the town", id, parent);
     }
   }
   ShowGroup(0);

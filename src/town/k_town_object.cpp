@@ -33,7 +33,6 @@ K_TownObject::K_TownObject(int texture, float x, float y, int columns, int rows,
       height_(height),
       firstFrame_(static_cast<float>(firstFrame)),
       columns_(static_cast<float>(columns)),
-      rows_(static_cast<float>(rows)),
       rect_(rect) {
   sprite_->SetTexture(texture);
   sprite_->SetPosition(x, y);

@@ -70,7 +70,7 @@ class K_TownObject {
   float baseX_, baseY_;
   float width_, height_;
   float firstFrame_;
-  float columns_, rows_;
+  float columns_;  // the rows live in the sprite's animation
   float growth_ = 1;
   K_GroupRect rect_;
   std::vector<K_TownEffectTicket> dust_;

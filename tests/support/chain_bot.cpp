@@ -8,6 +8,7 @@
 #include "game/k_chain_bird.h"
 #include "game/k_game.h"
 #include "game/k_game_event.h"
+#include "game/k_game_globals.h"
 #include "game/k_launcher.h"
 #include "game/k_object_pools.h"
 
@@ -127,6 +128,15 @@ void K_ChainBot::Step() {
   if (loaded < 0) return;
   // A click while the launcher cools down would be lost on the way through the engine.
   if (input_ == Input::Engine && launcher->GetCooldown() > 0) return;
+  if (game_->LessonSteersLauncher()) {
+    // The lesson takes the launcher to its own bird and ignores the mouse: like a player
+    // following the tutorial bird, fire there once the launcher has arrived and the lesson
+    // lets a press through.
+    if (std::fabs(launcher->GetX() - g_tutorialFocus.y) <= kAimSlack && !game_->LessonBlocksClick()) {
+      Click(1);
+    }
+    return;
+  }
   float x = FindTarget(loaded);
   if (x < 0) {
     if (swapWait_ > 0) {

@@ -77,22 +77,12 @@ class ChainTest : public ResourceTest {
     for (int id : kWatched) res->LoadSound(id, wav.c_str());
     game = new K_Game();
     game->SetEventCallback(&RecordEvent);
-    LevelFixture f;
-    f.Record(1, {18}).Record(4, {0, 200, 800, 200, 266, 200, 533, 200}).Record(9, {30});
-    f.Record(6, {2}).Record(6, {3});
-    game->LoadLevel(f.Write((work / "level.kelplvl").string()).c_str());
+    game->LoadLevel(StraightLevel().Write((work / "level.kelplvl").string()).c_str());
     hge->System_SetState(HGE_FRAMEFUNC, &GameFrame);
     Frames(200);  // the engine clock past 3 s, the game untouched
     ASSERT_GT(hge->Timer_GetTime(), 3.0f);
-    // In play at zoom 1, no bird entering while the countdown holds them back.
-    game->zoom = 1;
-    game->zoomInPhase = false;
-    game->cameraX = game->cameraY = 0;
-    game->ApplyCamera();
-    game->notInPlay = false;
-    game->chainSpeed = 70;
-    game->startCountdown = 1e6f;
-    game->launcher->SetX(400);
+    PlayAtZoomOne();
+    game->startCountdown = 1e6f;  // no bird enters while the countdown holds them back
     g_frameBody = [this] { game->RunFrame(); };
     MarkSounds();
   }
@@ -108,6 +98,31 @@ class ChainTest : public ResourceTest {
     ResourceTest::TearDown();
   }
   void Frames(int n) { ASSERT_TRUE(hge->System_RunFrames(n)); }
+  // The straight path at y = 200, colours 2 and 3, goal 30.
+  static LevelFixture StraightLevel() {
+    LevelFixture f;
+    f.Record(1, {18}).Record(4, {0, 200, 800, 200, 266, 200, 533, 200}).Record(9, {30});
+    f.Record(6, {2}).Record(6, {3});
+    return f;
+  }
+  // In play at zoom 1 with the camera at rest, the chain at 70 px/s, the launcher at x 400.
+  void PlayAtZoomOne() {
+    game->zoom = 1;
+    game->zoomInPhase = false;
+    game->cameraX = game->cameraY = 0;
+    game->ApplyCamera();
+    game->notInPlay = false;
+    game->chainSpeed = 70;
+    game->launcher->SetX(400);
+  }
+  // Pairs of colour 2 on both sides of a pair of 3s, and a 3 shot into them: the 3s go, then
+  // the closing 2s make a second run, a combo.
+  void FireIntoComboChain() {
+    for (int kind : {2, 2, 3, 3, 2, 2}) {
+      AddBird(kind, 520 - 40 * static_cast<float>(game->chain.size()));
+    }
+    Fire(3, 400);
+  }
   int PathCount() const { return game->pathPoints->GetCount(); }
 
   // Every play of a sound gives it a new channel.

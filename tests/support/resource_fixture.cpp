@@ -2,7 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/k_app_state.h"
+#include "engine/k_effect_table.h"
 #include "engine/k_engine.h"
+#include "engine/k_preloader.h"
+#include "game/k_object_pools.h"
+#include "town/k_town.h"
 
 namespace fs = std::filesystem;
 
@@ -45,4 +50,13 @@ std::string ResourceTest::PutTestFont(const std::string& name) {
              "[HGEFONT]\nBitmap=" + name +
                  ".png\nChar=\"A\",0,0,10,20,1,2\nChar=\"B\",10,0,8,20,0,1\n"
                  "Char=\" \",0,20,4,20,0,0\nChar=E9,0,40,6,20,0,0\n");
+}
+
+void ReleaseResourceListLoads() {
+  delete g_preloader;
+  g_preloader = nullptr;
+  g_preloaderActive = false;
+  ReleaseParticles();
+  ReleaseTown();
+  FreeObjectPools();
 }

@@ -28,6 +28,10 @@ class ResourceTest : public HeadlessEngine {
   std::filesystem::path previousDir_;
 };
 
+// Gives back what LoadResources made besides the resources themselves: the loading screen,
+// the effect table, the town, the birds and the animations.
+void ReleaseResourceListLoads();
+
 // The packed form of a PNG: its first 12 bytes replaced by a block starting with '1'.
 std::string PackPng(const std::string& png);
 

@@ -9,7 +9,6 @@
 #include "app/level_start.h"
 #include "app/settings_file.h"
 #include "app/shutdown.h"
-#include "app/start_up.h"
 #include "app/user_folder.h"
 #include "engine/k_app_state.h"
 #include "engine/k_button.h"
@@ -22,6 +21,7 @@
 #include "game/k_game.h"
 #include "game/k_game_event.h"
 #include "support/chain_bot.h"
+#include "support/program_start.h"
 #include "support/screenshot.h"
 
 namespace fs = std::filesystem;
@@ -65,11 +65,7 @@ void WholeGameRun::BeginStartUp() {
   g_musicFader = fader_;
   K_ProfileStore::GetInstance()->SetFolder(BuildUserFolder() + "/Save/");
   LoadSettings();
-  g_hge = hgeCreate(HGE_VERSION);
-  SetEngineStates();
-  ASSERT_TRUE(g_hge->System_Initiate());
-  g_hge->System_SetFixedDelta(1.0f / 60.0f);
-  StartLoading();
+  ASSERT_TRUE(StartEngineAndLoading());
 }
 
 void WholeGameRun::StartProgram() {

@@ -153,8 +153,10 @@ void DrawMenu3(Canvas& c, int) {
   ClipTo(cr, 0, 305, 530, 520, 2);
   Board(cr, 0, 305, 530, 520, 4);
   Parchment(cr, 30, 330, 470, 460, 70);
+  // The lines the names stand on: the list's rows are 34 px apart on the screen, where the
+  // panel is drawn at 2/3 of its size.
   for (int i = 0; i < 8; ++i) {
-    const double ly = 395 + 45.0 * i;
+    const double ly = 420 + 51.0 * i;
     cairo_move_to(cr, 70, ly);
     cairo_line_to(cr, 460, ly);
   }

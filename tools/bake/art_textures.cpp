@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "town_sheets.h"
+
 namespace art {
 
 namespace {
@@ -29,9 +31,11 @@ std::vector<TextureJob> BuildTable() {
   for (int id = 14; id <= 22; ++id)
     add(id, "tiles/" + std::to_string(id) + ".jpg", 800, 620, Form::Jpeg, 0, 0,
         DrawLevelBackground, id);
-  for (int id = 23; id <= 48; ++id)
-    add(id, "tiles/" + std::to_string(id) + ".kelp", 1024, 1024, Form::Kelp, 0, 0, DrawTownSheet,
+  for (int id = 23; id <= 48; ++id) {
+    const town_sheets::Extent e = town_sheets::SheetExtent(id);
+    add(id, "tiles/" + std::to_string(id) + ".kelp", e.w, e.h, Form::Kelp, 0, 0, DrawTownSheet,
         id);
+  }
   add(49, "tiles/49.kelp", 1024, 1024, Form::Kelp, 150, 150, DrawUpgradePictures, 0);
   add(50, "tiles/50.kelp", 1024, 1024, Form::Kelp, 0, 0, DrawTownSheet, 50);
   add(51, "tiles/51.kelp", 1024, 1024, Form::Kelp, 330, 330, DrawTownHall, 0);

@@ -19,17 +19,6 @@ constexpr double kWaypointStep = 45.0;
 
 using Poly = std::vector<Pt>;
 
-double Num(const std::vector<std::string>& p, size_t i, bool& ok) {
-  if (i >= p.size()) {
-    ok = false;
-    return 0;
-  }
-  char* end = nullptr;
-  const double v = std::strtod(p[i].c_str(), &end);
-  if (end == p[i].c_str() || *end != '\0') ok = false;
-  return v;
-}
-
 void Arc(Poly& out, double cx, double cy, double r, double a0, double a1) {
   const int n = std::max(8, static_cast<int>(std::fabs(a1 - a0) * r / 4));
   for (int i = 1; i <= n; ++i) {
@@ -171,28 +160,28 @@ bool TracePiece(const std::vector<std::string>& p, Poly& dense, bool& ok) {
   const std::string& shape = p[0];
   Poly piece;
   if (shape == "spiral") {
-    piece = Spiral(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok), Num(p, 5, ok),
-                   Num(p, 6, ok), Num(p, 7, ok), p.size() > 8 && p[8] == "ccw" ? false : true);
+    piece = Spiral(NumberAt(p, 1, ok), NumberAt(p, 2, ok), NumberAt(p, 3, ok), NumberAt(p, 4, ok), NumberAt(p, 5, ok),
+                   NumberAt(p, 6, ok), NumberAt(p, 7, ok), p.size() > 8 && p[8] == "ccw" ? false : true);
   } else if (shape == "snake") {
-    piece = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
-                  static_cast<int>(Num(p, 5, ok)), 0, 0);
+    piece = Snake(NumberAt(p, 1, ok), NumberAt(p, 2, ok), NumberAt(p, 3, ok), NumberAt(p, 4, ok),
+                  static_cast<int>(NumberAt(p, 5, ok)), 0, 0);
   } else if (shape == "vsnake") {
     // Columns instead of rows: traced as a snake in swapped axes.
-    piece = Transpose(Snake(Num(p, 3, ok), Num(p, 4, ok), Num(p, 1, ok), Num(p, 2, ok),
-                            static_cast<int>(Num(p, 5, ok)), 0, 0));
+    piece = Transpose(Snake(NumberAt(p, 3, ok), NumberAt(p, 4, ok), NumberAt(p, 1, ok), NumberAt(p, 2, ok),
+                            static_cast<int>(NumberAt(p, 5, ok)), 0, 0));
   } else if (shape == "loops") {
-    piece = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
-                  static_cast<int>(Num(p, 5, ok)), Num(p, 7, ok), static_cast<int>(Num(p, 6, ok)));
+    piece = Snake(NumberAt(p, 1, ok), NumberAt(p, 2, ok), NumberAt(p, 3, ok), NumberAt(p, 4, ok),
+                  static_cast<int>(NumberAt(p, 5, ok)), NumberAt(p, 7, ok), static_cast<int>(NumberAt(p, 6, ok)));
   } else if (shape == "wave") {
     // wave x0 x1 y0 y1 rows waves amplitude
-    piece = Snake(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
-                  static_cast<int>(Num(p, 5, ok)), 0, 0, static_cast<int>(Num(p, 6, ok)), Num(p, 7, ok));
+    piece = Snake(NumberAt(p, 1, ok), NumberAt(p, 2, ok), NumberAt(p, 3, ok), NumberAt(p, 4, ok),
+                  static_cast<int>(NumberAt(p, 5, ok)), 0, 0, static_cast<int>(NumberAt(p, 6, ok)), NumberAt(p, 7, ok));
   } else if (shape == "zigzag") {
-    piece = Zigzag(Num(p, 1, ok), Num(p, 2, ok), Num(p, 3, ok), Num(p, 4, ok),
-                   static_cast<int>(Num(p, 5, ok)));
+    piece = Zigzag(NumberAt(p, 1, ok), NumberAt(p, 2, ok), NumberAt(p, 3, ok), NumberAt(p, 4, ok),
+                   static_cast<int>(NumberAt(p, 5, ok)));
   } else if (shape == "points") {
     for (size_t i = 1; i + 1 < p.size(); i += 2) {
-      Pt q{Num(p, i, ok), Num(p, i + 1, ok)};
+      Pt q{NumberAt(p, i, ok), NumberAt(p, i + 1, ok)};
       if (piece.empty()) piece.push_back(q); else Line(piece, q);
     }
     if (p.size() % 2 == 0) ok = false;
@@ -228,8 +217,8 @@ bool BuildPath(const LevelRow& row, std::vector<Segment>& segments, std::string&
     // Explicit cubics: seg x0 y0 x1 y1 c1x c1y c2x c2y [seg ...]
     for (size_t i = 0; i < p.size(); i += 9) {
       if (p[i] != "seg") ok = false;
-      Segment s{{Num(p, i + 1, ok), Num(p, i + 2, ok)}, {Num(p, i + 3, ok), Num(p, i + 4, ok)},
-                {Num(p, i + 5, ok), Num(p, i + 6, ok)}, {Num(p, i + 7, ok), Num(p, i + 8, ok)}};
+      Segment s{{NumberAt(p, i + 1, ok), NumberAt(p, i + 2, ok)}, {NumberAt(p, i + 3, ok), NumberAt(p, i + 4, ok)},
+                {NumberAt(p, i + 5, ok), NumberAt(p, i + 6, ok)}, {NumberAt(p, i + 7, ok), NumberAt(p, i + 8, ok)}};
       segments.push_back(s);
     }
   } else {

@@ -5,6 +5,8 @@
 // 5). Every cell's art stands on the cell's bottom edge with a transparent margin.
 #pragma once
 
+#include <algorithm>
+
 namespace town_sheets {
 
 // One upgrade building per entry: a single frame, sized to the group's build rectangle
@@ -79,5 +81,25 @@ inline constexpr PieceRun kPieces[] = {
 // Sheet 51: the town hall, 3x3 cells of 330x330, frames 0-6 = stages 1-7, frame 7 blank.
 inline constexpr int kHallSheet = 51;
 inline constexpr int kHallCell = 330;
+
+// The least width and height that hold every cell the town map can cut from `sheet`: the
+// sheet is baked at this size, so its cells keep their pixels while the transparent rest of a
+// 1024 x 1024 sheet takes no memory in the game.
+struct Extent {
+  int w, h;
+};
+constexpr Extent SheetExtent(int sheet) {
+  Extent e{0, 0};
+  auto cover = [&e](int frame, int columns, int w, int h) {
+    e.w = std::max(e.w, w * (frame % columns + 1));
+    e.h = std::max(e.h, h * (frame / columns + 1));
+  };
+  for (const UpgradeCell& u : kUpgrades)
+    if (u.sheet == sheet) cover(u.frame, u.columns, u.w, u.h);
+  for (const PieceRun& p : kPieces)
+    if (p.sheet == sheet)
+      for (int f = p.first; f < p.first + p.count; ++f) cover(f, p.columns, p.w, p.h);
+  return e;
+}
 
 }  // namespace town_sheets

@@ -26,17 +26,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180;
 
-double Num(const std::vector<std::string>& p, size_t i, bool& ok) {
-  if (i >= p.size()) {
-    ok = false;
-    return 0;
-  }
-  char* end = nullptr;
-  const double v = std::strtod(p[i].c_str(), &end);
-  if (end == p[i].c_str() || *end != '\0') ok = false;
-  return v;
-}
-
 // Appends a point, running a straight line to it first when it is far from the last one.
 void To(std::vector<Pt>& out, Pt q) {
   if (out.empty()) {
@@ -61,9 +50,20 @@ void Trace(std::vector<Pt>& out, double t0, double t1, F f) {
 
 }  // namespace
 
+double NumberAt(const std::vector<std::string>& p, size_t i, bool& ok) {
+  if (i >= p.size()) {
+    ok = false;
+    return 0;
+  }
+  char* end = nullptr;
+  const double v = std::strtod(p[i].c_str(), &end);
+  if (end == p[i].c_str() || *end != '\0') ok = false;
+  return v;
+}
+
 bool TraceCurveShape(const std::vector<std::string>& p, std::vector<Pt>& out, bool& ok) {
   const std::string& s = p[0];
-  auto n = [&](size_t i) { return Num(p, i, ok); };
+  auto n = [&](size_t i) { return NumberAt(p, i, ok); };
   if (s == "from" || s == "line") {
     To(out, {n(1), n(2)});
   } else if (s == "arc") {
