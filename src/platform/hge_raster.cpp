@@ -477,7 +477,8 @@ void RasterDrawQuad(const RasterImage& dst, const RasterQuad& q, int top, int bo
     y[i] = q.y[i];
     u[i] = textured ? double(q.u[i]) * q.texture.width : 0.0;
     v[i] = textured ? double(q.v[i]) * q.texture.height : 0.0;
-    for (int k = 0; k < 4; ++k) c[k][i] = double((colours[i] >> (24 - 8 * k)) & 0xFF);
+    if (gradient)
+      for (int k = 0; k < 4; ++k) c[k][i] = double((colours[i] >> (24 - 8 * k)) & 0xFF);
   }
   // A parallelogram of one colour (every sprite, upright or turned) maps the texture by one
   // plane and is walked as one polygon; anything else as its two triangles, 0-1-2 and 0-2-3.
