@@ -5,30 +5,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/app_globals.h"
 #include "app/game_events.h"
 #include "app/game_flow.h"
-#include "app/settings_file.h"
-#include "app/shutdown.h"
-#include "app/start_up.h"
-#include "app/user_folder.h"
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
 #include "engine/k_message_codes.h"
-#include "engine/k_music_fader.h"
-#include "engine/k_profile_store.h"
 #include "engine/k_settings.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
 #include "screens/k_game_interface.h"
 #include "screens/k_start_game_wnd.h"
 #include "support/routed_window.h"
-#include "support/test_env.h"
+#include "support/whole_game.h"
 
 using ::testing::ElementsAre;
 
@@ -56,30 +48,10 @@ TEST(HudFeed, ProgressEventsSetTheBarAndRefreshTheCounters) {
   g_profileRecord = K_UserProfile();
 }
 
-template <typename Done>
-bool RunUntil(Done done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done()) return true;
-    if (!g_hge->System_RunFrames(1)) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
-}
+using LevelIntroRun = WholeGameRun;
 
-TEST(LevelIntroRun, AFreshLevelOpensWithTheIntroAndCornersThenTheBar) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  TempUserFolder user;
-  K_MusicFader fader;
-  g_musicFader = &fader;
-  K_ProfileStore::GetInstance()->SetFolder(BuildUserFolder() + "/Save/");
-  LoadSettings();
-  g_hge = hgeCreate(HGE_VERSION);
-  SetEngineStates();
-  ASSERT_TRUE(g_hge->System_Initiate());
-  g_hge->System_SetFixedDelta(1.0f / 60.0f);
-  StartLoading();
-  ASSERT_TRUE(RunUntil([] { return g_windowsReady.load(); }, 6000));
+TEST_F(LevelIntroRun, AFreshLevelOpensWithTheIntroAndCornersThenTheBar) {
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
 
   g_profileRecord.Reset();
   g_profileRecord.SetName("Tester");
@@ -110,7 +82,7 @@ TEST(LevelIntroRun, AFreshLevelOpensWithTheIntroAndCornersThenTheBar) {
   };
   std::vector<std::string> seen = {state()};
   for (int i = 0; i < 1200; ++i) {
-    g_hge->System_RunFrames(1);
+    Frame();
     if (state() != seen.back()) seen.push_back(state());
     if (seen.back() == "001") break;
   }
@@ -118,10 +90,6 @@ TEST(LevelIntroRun, AFreshLevelOpensWithTheIntroAndCornersThenTheBar) {
   // corners slide out for 2 s; the bar comes when the chain starts to walk.
   EXPECT_THAT(seen, ElementsAre("110", "100", "000", "001"));
   EXPECT_TRUE(face->IsVisible());
-
-  g_hge->System_PostQuit();
-  Shutdown();
-  g_musicFader = nullptr;
 }
 
 }  // namespace

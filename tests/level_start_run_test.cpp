@@ -3,56 +3,30 @@
 // into the main game, and the game reports back through the event handler.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <string>
+#include <vector>
 
 #include "app/app_globals.h"
 #include "app/game_flow.h"
 #include "app/level_start.h"
-#include "app/settings_file.h"
-#include "app/shutdown.h"
-#include "app/start_up.h"
-#include "app/user_folder.h"
 #include "engine/k_app_state.h"
 #include "engine/k_engine.h"
 #include "engine/k_message_codes.h"
-#include "engine/k_music_fader.h"
 #include "engine/k_preloader.h"
-#include "engine/k_profile_store.h"
 #include "engine/k_settings.h"
 #include "engine/k_user_profile.h"
 #include "engine/k_window_manager.h"
 #include "game/k_game.h"
 #include "screens/k_tutorial_wnd.h"
 #include "support/recording_window.h"
-#include "support/test_env.h"
+#include "support/whole_game.h"
 
 namespace {
 
-// Runs frames (with a little real time each, for the worker threads' waits) until `done`.
-template <typename Done>
-bool RunUntil(Done done, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done()) return true;
-    if (!g_hge->System_RunFrames(1)) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(4));
-  }
-  return done();
-}
+using LevelStartRun = WholeGameRun;
 
-TEST(LevelStartRun, LoadingScreenThenLevelOneOnItsThread) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  TempUserFolder user;
-  K_MusicFader fader;
-  g_musicFader = &fader;
-  K_ProfileStore::GetInstance()->SetFolder(BuildUserFolder() + "/Save/");
-  LoadSettings();
-  g_hge = hgeCreate(HGE_VERSION);
-  SetEngineStates();
-  ASSERT_TRUE(g_hge->System_Initiate());
-  g_hge->System_SetFixedDelta(1.0f / 60.0f);
-  StartLoading();
+TEST_F(LevelStartRun, LoadingScreenThenLevelOneOnItsThread) {
+  ASSERT_NO_FATAL_FAILURE(BeginStartUp());
 
   // The loading screen draws while everything loads: its backdrop is not black.
   ASSERT_TRUE(RunUntil([] { return g_preloaderActive.load(); }, 3000));
@@ -86,10 +60,7 @@ TEST(LevelStartRun, LoadingScreenThenLevelOneOnItsThread) {
   begin.code = MSG_BEGIN_PLAY;
   OnAppMessage(&begin);
   EXPECT_TRUE(RunUntil([] { return g_windowManager->IsShown(WND_GAME_FACE); }, 1200));
-
-  g_hge->System_PostQuit();
-  Shutdown();
-  g_musicFader = nullptr;
+  StopProgram();  // the recording display writes to `log` as it goes
 }
 
 }  // namespace

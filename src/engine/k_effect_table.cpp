@@ -37,7 +37,9 @@ struct EffectTable {
   PyroParticles::PyroGraphics::IDevice* ownDevice = nullptr;  // the engine adaptor we made
 };
 
-void LogLine(const char* message) { GetLogger()->Write(message); }
+// The library's own messages and ours go to the game's log, which they open when needed.
+void WriteToLog(const char* message) { GetLogger()->Write(message); }
+
 EffectTable& Table() {
   static EffectTable table;
   return table;
@@ -62,7 +64,7 @@ void LoadTable(PyroParticles::PyroGraphics::IDevice* device, const std::string& 
   EffectTable& t = Table();
   t.library = CreateParticleLibrary(PyroParticles::PYRO_SDK_VERSION);
   if (t.library) {
-    t.library->SetLog(LogLine);
+    t.library->SetLog(WriteToLog);
     t.library->Init(device);
   }
   t.pools.reserve(FX_COUNT);
@@ -76,7 +78,7 @@ void LoadTable(PyroParticles::PyroGraphics::IDevice* device, const std::string& 
     PyroParticles::IPyroFile* loaded = t.library ? t.library->LoadFile(path.c_str()) : nullptr;
     // A file that does not load still gets its pool: its emitters draw nothing, and every
     // owner that spawns the effect goes on as if it were there.
-    if (!loaded) LogLine(("Particle effect " + std::to_string(id) + " not loaded: " + path).c_str());
+    if (!loaded) WriteToLog(("Particle effect " + std::to_string(id) + " not loaded: " + path).c_str());
     t.pools.push_back(new K_EmitterPool(loaded));
   }
 }

@@ -167,40 +167,59 @@ inline void FillPixels(uint32_t* out, int n, uint32_t pixel) {
 template <bool kAdd, bool kTinted>
 void ShadeSpan4(uint32_t* out, int n, const SpanArgs& a) {
   const U16x8 colour = Lanes(a.colour);
-  const bool contiguous = a.du == 65536 && a.dv == 0;
+  // Four texels in, four pixels out; false when they leave the pixels as they are.
+  const auto shade = [&colour](U32x4 texels, U32x4* pixels) {
+    // Wholly clear texels leave the destination; wholly opaque ones, untinted, replace it.
+    const uint32_t any = texels[0] | texels[1] | texels[2] | texels[3];
+    if ((any >> 24) == 0) return false;
+    if (!kAdd && !kTinted && ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24) == 255) {
+      *pixels = texels;
+      return true;
+    }
+    const Wide src = Widen(texels), d = Widen(*pixels);
+    *pixels = Narrow({ShadeTwo<kAdd, kTinted>(src.lo, d.lo, colour),
+                      ShadeTwo<kAdd, kTinted>(src.hi, d.hi, colour)});
+    return true;
+  };
+  const int64_t du = a.du, dv = a.dv;
   int64_t u = a.u, v = a.v;
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     U32x4 texels;
-    if (contiguous) {
-      std::memcpy(&texels, a.texels + (v >> 16) * a.pitch + (u >> 16), sizeof texels);
-      u += 4 * 65536;
+    if (dv == 0) {  // upright: one row of the texture
+      const uint32_t* row = a.texels + (v >> 16) * a.pitch;
+      if (du == 65536) {
+        std::memcpy(&texels, row + (u >> 16), sizeof texels);
+      } else {
+        texels = U32x4{row[u >> 16], row[(u + du) >> 16], row[(u + 2 * du) >> 16],
+                       row[(u + 3 * du) >> 16]};
+      }
+      u += 4 * du;
     } else {
-      for (int k = 0; k < 4; ++k, u += a.du, v += a.dv)
-        texels[k] = a.texels[(v >> 16) * a.pitch + (u >> 16)];
+      const auto at = [&](int k) {
+        return a.texels[((v + k * dv) >> 16) * a.pitch + ((u + k * du) >> 16)];
+      };
+      texels = U32x4{at(0), at(1), at(2), at(3)};
+      u += 4 * du;
+      v += 4 * dv;
     }
-    // Wholly clear texels leave the destination; wholly opaque ones, untinted, replace it.
-    const uint32_t any = texels[0] | texels[1] | texels[2] | texels[3];
-    if ((any >> 24) == 0) continue;
-    if (!kAdd && !kTinted && ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24) == 255) {
-      std::memcpy(out + i, &texels, sizeof texels);
-      continue;
-    }
-    const Wide src = Widen(texels);
-    U32x4 dst;
-    std::memcpy(&dst, out + i, sizeof dst);
-    const Wide d = Widen(dst);
-    const Wide x = {ShadeTwo<kAdd, kTinted>(src.lo, d.lo, colour),
-                    ShadeTwo<kAdd, kTinted>(src.hi, d.hi, colour)};
-    dst = Narrow(x);
-    std::memcpy(out + i, &dst, sizeof dst);
+    U32x4 pixels;
+    std::memcpy(&pixels, out + i, sizeof pixels);
+    if (shade(texels, &pixels)) std::memcpy(out + i, &pixels, sizeof pixels);
   }
-  if (i < n) {
-    SpanArgs rest = a;
-    rest.u = u;
-    rest.v = v;
-    ShadeSpan<kAdd, kTinted ? kModulate : kWhite, false, false>(out + i, n - i, rest);
+  if (i == n) return;
+  // The last few: the missing texels are clear, and nothing is stored for them.
+  uint32_t texels[4] = {0, 0, 0, 0}, pixels[4] = {0, 0, 0, 0};
+  for (int k = 0; i + k < n; ++k, u += du, v += dv) {
+    texels[k] = a.texels[(v >> 16) * a.pitch + (u >> 16)];
+    pixels[k] = out[i + k];
   }
+  U32x4 t, p;
+  std::memcpy(&t, texels, sizeof t);
+  std::memcpy(&p, pixels, sizeof p);
+  if (!shade(t, &p)) return;
+  std::memcpy(pixels, &p, sizeof p);
+  for (int k = 0; i + k < n; ++k) out[i + k] = pixels[k];
 }
 
 // An opaque texture drawn plainly: its texels are the result.
@@ -302,6 +321,14 @@ int64_t Fixed(double value) {
   return int64_t(scaled + (scaled < 0 ? -0.5 : 0.5));
 }
 
+// The smallest whole number >= x, kept within [0, limit].
+inline int CeilWithin(double x, int limit) {
+  if (!(x > 0)) return 0;
+  if (x >= limit) return limit;
+  const int whole = int(x);
+  return whole + (double(whole) < x);
+}
+
 struct Shader {
   SpanFn fast = nullptr, clamped = nullptr;
   bool gradient = false;
@@ -346,6 +373,10 @@ void DrawPolygon(const RasterImage& dst, const Polygon& poly, const Shader& shad
     if ((poly.y[j] > poly.y[i]) == (area > 0)) rights[nRight++] = e;
     else lefts[nLeft++] = e;
   }
+  // Texture coordinates at the centre of the destination's first pixel and their steps
+  // down a row: a span's start is found from them whatever band the row is drawn in.
+  const int64_t uOrigin = Fixed(poly.u.At(0.5, 0.5)), vOrigin = Fixed(poly.v.At(0.5, 0.5));
+  const int64_t duRow = Fixed(poly.u.dy), dvRow = Fixed(poly.v.dy);
   // Set once: a row sets only where its span starts.
   SpanArgs a = base;
   a.du = du;
@@ -357,13 +388,13 @@ void DrawPolygon(const RasterImage& dst, const Polygon& poly, const Shader& shad
     for (int i = 0; i < nLeft; ++i) xl = std::max(xl, lefts[i].At(yc));
     for (int i = 0; i < nRight; ++i) xr = std::min(xr, rights[i].At(yc));
     if (xl >= xr) continue;
-    const int xs = int(std::clamp(std::ceil(xl - 0.5), 0.0, double(dst.width)));
-    const int xe = int(std::clamp(std::ceil(xr - 0.5), 0.0, double(dst.width)));
+    const int xs = CeilWithin(xl - 0.5, dst.width);
+    const int xe = CeilWithin(xr - 0.5, dst.width);
     const int n = xe - xs;
     if (n <= 0) continue;
+    a.u = uOrigin + du * xs + duRow * row;
+    a.v = vOrigin + dv * xs + dvRow * row;
     const double xc = xs + 0.5;
-    a.u = Fixed(poly.u.At(xc, yc));
-    a.v = Fixed(poly.v.At(xc, yc));
     if (shader.gradient)
       for (int k = 0; k < 4; ++k)
         a.c[k] = int32_t(Fixed(std::clamp(poly.colour[k].At(xc, yc), -1.0, 256.0)));
@@ -446,7 +477,8 @@ void RasterDrawQuad(const RasterImage& dst, const RasterQuad& q, int top, int bo
     y[i] = q.y[i];
     u[i] = textured ? double(q.u[i]) * q.texture.width : 0.0;
     v[i] = textured ? double(q.v[i]) * q.texture.height : 0.0;
-    for (int k = 0; k < 4; ++k) c[k][i] = double((colours[i] >> (24 - 8 * k)) & 0xFF);
+    if (gradient)
+      for (int k = 0; k < 4; ++k) c[k][i] = double((colours[i] >> (24 - 8 * k)) & 0xFF);
   }
   // A parallelogram of one colour (every sprite, upright or turned) maps the texture by one
   // plane and is walked as one polygon; anything else as its two triangles, 0-1-2 and 0-2-3.
@@ -487,6 +519,20 @@ void RasterFill(const RasterImage& dst, uint32_t colour, int top, int bottom) {
   bottom = std::min(bottom, dst.height);
   for (int row = top; row < bottom; ++row)
     FillPixels(dst.pixels + size_t(row) * dst.pitch, dst.width, colour);
+}
+
+bool RasterCoversOpaquely(const RasterQuad& q, int width, int height) {
+  if (!(q.blend & BLEND_ALPHABLEND_BIT) || (q.texture.pixels && !q.texture.opaque)) return false;
+  for (int i = 0; i < 4; ++i)
+    if ((q.colour[i] >> 24) != 255) return false;
+  const float xmin = std::min({q.x[0], q.x[1], q.x[2], q.x[3]});
+  const float xmax = std::max({q.x[0], q.x[1], q.x[2], q.x[3]});
+  const float ymin = std::min({q.y[0], q.y[1], q.y[2], q.y[3]});
+  const float ymax = std::max({q.y[0], q.y[1], q.y[2], q.y[3]});
+  // An upright rectangle: each corner on the box's edges in both directions.
+  for (int i = 0; i < 4; ++i)
+    if ((q.x[i] != xmin && q.x[i] != xmax) || (q.y[i] != ymin && q.y[i] != ymax)) return false;
+  return xmin <= 0 && ymin <= 0 && xmax >= float(width) && ymax >= float(height);
 }
 
 bool RasterAllOpaque(const RasterImage& image) {

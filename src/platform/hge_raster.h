@@ -37,5 +37,9 @@ void RasterFill(const RasterImage& dst, uint32_t colour, int top, int bottom);
 // The rows [first, last) a quad can touch (empty when first >= last), for sorting it into bands.
 void RasterQuadRows(const RasterQuad& quad, int* first, int* last);
 
+// Whether the quad covers the whole destination with opaque pixels, so that nothing drawn
+// before it shows.
+bool RasterCoversOpaquely(const RasterQuad& quad, int width, int height);
+
 // Whether every pixel of the image is opaque.
 bool RasterAllOpaque(const RasterImage& image);

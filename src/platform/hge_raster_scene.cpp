@@ -51,7 +51,9 @@ void RasterScene::Add(const RasterQuad& quad) {
   RasterQuadRows(quad, &c.first, &c.last);
   c.first = std::max(c.first, 0);
   c.last = std::min(c.last, dst_.height);
-  if (c.first < c.last) commands_.push_back(c);
+  if (c.first >= c.last) return;
+  if (RasterCoversOpaquely(quad, dst_.width, dst_.height)) commands_.clear();
+  commands_.push_back(c);
 }
 
 void RasterScene::DrawBand(int band) {
@@ -66,8 +68,13 @@ void RasterScene::DrawBand(int band) {
 }
 
 void RasterScene::DrawBands() {
-  for (int band = nextBand_.fetch_add(1); band < bands_; band = nextBand_.fetch_add(1))
+  for (int band = nextBand_.fetch_add(1); band < bands_; band = nextBand_.fetch_add(1)) {
     DrawBand(band);
+    if (bandsDone_.fetch_add(1) + 1 == bands_) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_.notify_all();
+    }
+  }
 }
 
 void RasterScene::Flush() {
@@ -78,21 +85,25 @@ void RasterScene::Flush() {
   // More bands than threads, taken in turn, so that a thread with a busy band does not hold
   // the others up.
   const int threads = Threads();
-  bands_ = threads == 1 ? 1 : std::clamp(dst_.height / kMinBandRows, 1, 8 * threads);
+  bands_ = threads == 1 ? 1 : std::clamp(dst_.height / kMinBandRows, 1, 4 * threads);
   bandRows_ = (dst_.height + bands_ - 1) / bands_;
   nextBand_.store(0);
+  bandsDone_.store(0);
   if (bands_ == 1 || workers_.empty()) {
     DrawBands();
   } else {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       ++generation_;
-      workersDone_ = 0;
     }
     wake_.notify_all();
     DrawBands();
+    // Done once every band is: a worker that wakes only now finds the scene finished and
+    // goes back to sleep, and none still drawing when the next scene's drawing is set up.
     std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [this] { return workersDone_ == int(workers_.size()); });
+    finished_.wait(lock, [this] { return bandsDone_.load() == bands_; });
+    finishedGeneration_ = generation_;
+    finished_.wait(lock, [this] { return drawing_ == 0; });
   }
   commands_.clear();
 }
@@ -102,15 +113,15 @@ void RasterScene::Work() {
   for (;;) {
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+      wake_.wait(lock, [&] {
+        return stop_ || (generation_ != seen && generation_ != finishedGeneration_);
+      });
       if (stop_) return;
       seen = generation_;
+      ++drawing_;
     }
     DrawBands();
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      ++workersDone_;
-    }
-    finished_.notify_one();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--drawing_ == 0) finished_.notify_all();
   }
 }

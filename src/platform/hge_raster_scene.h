@@ -50,8 +50,10 @@ class RasterScene {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable finished_;
-  uint64_t generation_ = 0;
-  int workersDone_ = 0;
+  std::atomic<int> bandsDone_{0};
+  uint64_t generation_ = 0;          // counts the flushes that share bands out
+  uint64_t finishedGeneration_ = 0;  // the last of them whose bands are all drawn
+  int drawing_ = 0;                  // workers inside DrawBands
   bool stop_ = false;
 };
 

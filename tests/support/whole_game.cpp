@@ -54,7 +54,7 @@ void WholeGameRun::PrepareFolder(const K_UserProfile& player) {
             std::string(reinterpret_cast<const char*>(bytes), sizeof(bytes)));
 }
 
-void WholeGameRun::StartProgram() {
+void WholeGameRun::BeginStartUp() {
   // A fresh process: the hand-over flags down, no player, no settings.
   g_windowsReady = false;
   g_inLevel = false;
@@ -66,6 +66,10 @@ void WholeGameRun::StartProgram() {
   K_ProfileStore::GetInstance()->SetFolder(BuildUserFolder() + "/Save/");
   LoadSettings();
   ASSERT_TRUE(StartEngineAndLoading());
+}
+
+void WholeGameRun::StartProgram() {
+  ASSERT_NO_FATAL_FAILURE(BeginStartUp());
   // The loading screen's waits follow the engine's clock: frames alone carry it through.
   ASSERT_TRUE(RunUntil([] { return g_windowsReady.load(); }, 60 * 60)) << "still loading";
   ASSERT_EQ(Stack(), std::vector<int>{WND_LOGO});

@@ -27,8 +27,10 @@ class WholeGameRun : public ::testing::Test {
   // A user folder as an earlier run left it: the player's profile, and the settings naming
   // them the last player.
   void PrepareFolder(const K_UserProfile& player);
-  // Start-up as the program's main does it, with the achievements file in the temp folder;
-  // returns once the loading screen has gone and the logo shows.
+  // Start-up as the program's main does it, with the achievements file in the temp folder, up
+  // to the loading thread's start: the loading screen has not drawn yet.
+  void BeginStartUp();
+  // BeginStartUp, then frames until the loading screen has gone and the logo shows.
   void StartProgram();
   // The quit message and the program's own shutdown.
   void StopProgram();

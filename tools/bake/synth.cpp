@@ -262,10 +262,6 @@ void NormalizeLoop(Buffer& buf, double peakDb) {
   for (float& s : buf.samples) s *= gain;
 }
 
-void SoftClip(Buffer& buf) {
-  for (float& s : buf.samples) s = std::tanh(s);
-}
-
 void AddEcho(Buffer& buf, double delaySeconds, float feedback, float mix, bool wrap) {
   long frames = static_cast<long>(buf.Frames());
   long delay = std::lround(delaySeconds * kRate);

@@ -80,8 +80,6 @@ double NoteHz(double midi);
 void Normalize(Buffer& buf, double peakDb, double fadeSeconds = 0.003);
 // Peak-normalises without touching the ends (for seamless loops).
 void NormalizeLoop(Buffer& buf, double peakDb);
-// Gentle soft clipping that keeps peaks below 1 when voices pile up.
-void SoftClip(Buffer& buf);
 // A feedback echo, for space in the music (wraps around in loops).
 void AddEcho(Buffer& buf, double delaySeconds, float feedback, float mix, bool wrap);
 
