@@ -310,6 +310,29 @@ TEST_F(MixedStreamTest, StopsStaleHandlesAndFreedStreamsChangeOnlyWhatTheyOwn) {
   EXPECT_FALSE(hge->Channel_IsPlaying(second));
 }
 
+// The engine's shutdown closes the audio and with it every channel: a handle kept from before
+// changes nothing then, nor once the audio has opened again and its slot plays anew.
+TEST_F(MixedStreamTest, HandlesFromBeforeTheAudioClosedChangeNothing) {
+  const HCHANNEL before = hge->Stream_Play(g_resources->GetMusicStream(MUS_THEME), true, 60);
+  ASSERT_NE(before, 0u);
+  hge->System_Shutdown();
+  EXPECT_FALSE(hge->Channel_IsPlaying(before));
+  hge->Channel_SetVolume(before, 100);
+  hge->Channel_Stop(before);
+
+  ASSERT_TRUE(hge->System_Initiate());
+  const HSTREAM gameplay = hge->Stream_Load(kGameplay);
+  const HCHANNEL after = hge->Stream_Play(gameplay, true, 40);
+  ASSERT_NE(after, 0u);
+  ASSERT_EQ(after & 0xFF, before & 0xFF) << "the same slot plays again";
+  hge->Channel_SetVolume(before, 100);
+  hge->Channel_Stop(before);
+  EXPECT_FALSE(hge->Channel_IsPlaying(before));
+  EXPECT_TRUE(hge->Channel_IsPlaying(after));
+  EXPECT_EQ(Volume(after), 40 * MIX_MAX_VOLUME / 100);
+  hge->Stream_Free(gameplay);
+}
+
 TEST_F(MixedStreamTest, ADamagedMusicFileLoadsAsNothing) {
   std::vector<char> bytes = Slurp(kTheme);
   std::fill(bytes.begin(), bytes.begin() + 200, 0);

@@ -56,7 +56,8 @@ void HGE::Impl::OpenAudio() {
                       0);
   silence = Mix_QuickLoad_RAW(silenceBytes.data(), Uint32(silenceBytes.size()));
   Mix_AllocateChannels(kChannels);
-  channelGeneration.assign(kChannels, 0);
+  // The generations run on from before a close, so a handle given out then stays stale.
+  channelGeneration.resize(kChannels, 0);
   channelSlots.assign(kChannels, {});
   audioOpen = true;
 }
@@ -74,6 +75,8 @@ void HGE::Impl::CloseAudio() {
   silenceBytes.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Every handle given out goes stale: the closed mixer has no channels to look at.
+  for (uint32_t& generation : channelGeneration) ++generation;
   audioOpen = false;
 }
 
