@@ -120,9 +120,10 @@ void HGE::Stream_Free(HSTREAM stream) {
 
 namespace {
 
-// Starts a decoded stream on a free slot over the silent chunk; -1 when none is free or the
-// file cannot be decoded. A stream without loop runs the chunk just past its own length.
-int PlayDecoded(HGE::Impl& d, const HGE::Impl::SoundStream& stream, bool loop,
+// Starts a decoded stream on a free slot over the silent chunk at `volume` (the mixer's
+// scale); -1 when none is free or the file cannot be decoded. A stream without loop runs the
+// chunk just past its own length.
+int PlayDecoded(HGE::Impl& d, const HGE::Impl::SoundStream& stream, bool loop, int volume,
                 std::shared_ptr<std::atomic<bool>>* ended) {
   auto decoder = std::make_unique<OggChannelDecoder>(stream.compressed, loop);
   if (!decoder->Open(d.mixFormat, d.mixChannels, d.mixRate)) {
@@ -136,6 +137,9 @@ int PlayDecoded(HGE::Impl& d, const HGE::Impl::SoundStream& stream, bool loop,
   }
   const int slot = Mix_PlayChannel(-1, d.silence, loops);
   if (slot < 0) return -1;
+  // The volume before the music: the mixer may run between any two calls, and the slot still
+  // has the volume of whatever it played last (a fade-in starts at 0).
+  Mix_Volume(slot, volume);
   *ended = decoder->EndedFlag();
   if (!Mix_RegisterEffect(slot, DecodeIntoChannel, FreeChannelDecoder, decoder.get())) {
     Mix_HaltChannel(slot);
@@ -152,10 +156,11 @@ HCHANNEL HGE::Stream_Play(HSTREAM stream, bool loop, int volume) {
   auto it = impl->streams.find(stream);
   if (!impl->audioOpen || it == impl->streams.end()) return 0;
   std::shared_ptr<std::atomic<bool>> ended;
+  const int mixVolume = MixVolume(volume);
   const int slot = it->second.chunk ? Mix_PlayChannel(-1, it->second.chunk, loop ? -1 : 0)
-                                    : PlayDecoded(*impl, it->second, loop, &ended);
+                                    : PlayDecoded(*impl, it->second, loop, mixVolume, &ended);
   if (slot < 0 || slot >= int(impl->channelGeneration.size())) return 0;
-  Mix_Volume(slot, MixVolume(volume));
+  if (it->second.chunk) Mix_Volume(slot, mixVolume);
   impl->channelSlots[size_t(slot)] = {stream, ended};
   uint32_t gen = ++impl->channelGeneration[size_t(slot)];
   return (gen << kSlotBits) | uint32_t(slot);
