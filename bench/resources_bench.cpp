@@ -2,9 +2,9 @@
 // source/ folder (without its two pauses), the texture steps alone in textures per second,
 // and the resident memory once everything is loaded and on the renderer. Run from the build
 // folder; the memory figure is only meaningful in a process of its own
-// (--benchmark_filter=BM_ResidentMemoryAfterLoading). SDL's dummy video driver (the software
-// renderer) unless SDL_VIDEODRIVER names another: with "offscreen" the textures live in Mesa's
-// GL on llvmpipe, as in the headless tests.
+// (--benchmark_filter=BM_ResidentMemoryAfterLoading). SDL's dummy video driver unless
+// SDL_VIDEODRIVER names another; headless, our own rasteriser draws, and with
+// NESTWICK_RENDERER=opengl on the offscreen driver the textures live in Mesa's GL on llvmpipe.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,8 @@
 // Every baked level walks a layout of its own: the cells of the 800x600 field its path covers
 // are compared between every two levels of the same mode, as they stand, moved and mirrored,
 // and (fitted into one square) stretched. A pair that matches too closely is a repeat.
+// And every level is laid out where the player sees it: no bird under the head-up display
+// bar, and the big bird beside the cage inside the field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/k_big_bird.h"
 #include "game/k_level_data.h"
 #include "support/level_paths.h"
 
@@ -118,8 +121,13 @@ Layout Symmetry(const Layout& l, int k) {
   return out;
 }
 
+// The band of the field a path may use: below the head-up display bar's birds, above the
+// launcher's band. The field's layout grid covers it in 23 rows.
+constexpr float kFieldTop = 95, kFieldBottom = 480;
+constexpr int kFieldRows = 23;
+
 struct Layouts {
-  Layout field{40, 30};  // 20-px cells of the field
+  Layout field{40, kFieldRows};  // 20-px columns of the field, rows of its band
   Layout shape{24, 24};  // the path fitted into one square
 };
 
@@ -129,7 +137,8 @@ Layouts MakeLayout(const std::vector<std::vector<K_Point>>& runs) {
     for (const K_Point& p : run)
       x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   const float w = std::max(1.0f, x1 - x0), h = std::max(1.0f, y1 - y0);
-  return {Trace(runs, 40, 30, 0, 0, 1 / 20.0f, 1 / 20.0f), Trace(runs, 24, 24, x0, y0, 24 / w, 24 / h)};
+  return {Trace(runs, 40, kFieldRows, 0, kFieldTop, 1 / 20.0f, kFieldRows / (kFieldBottom - kFieldTop)),
+          Trace(runs, 24, 24, x0, y0, 24 / w, 24 / h)};
 }
 
 int Overlap(const Layout& a, const Layout& b, int dx, int dy) {
@@ -187,13 +196,13 @@ TEST(LevelLayouts, TheMeasureTellsARepeatFromAnotherShape) {
   };
   std::vector<K_Point> columns, ring;
   for (int c = 0; c < 8; ++c)
-    for (int i = 0; i <= 100; ++i) columns.push_back({100 + 80.0f * c, 60 + 3.6f * (c % 2 ? 100 - i : i)});
+    for (int i = 0; i <= 100; ++i) columns.push_back({100 + 80.0f * c, 100 + 3.6f * (c % 2 ? 100 - i : i)});
   for (int i = 0; i < 720; ++i)
-    ring.push_back({400 + 300 * std::cos(i * 3.14159f / 360), 250 + 200 * std::sin(i * 3.14159f / 360)});
-  const Layouts a = MakeLayout({snake(100, 700, 60, 6, false)});
-  const Layouts moved = MakeLayout({snake(125, 725, 80, 6, false)});
-  const Layouts mirrored = MakeLayout({snake(100, 700, 60, 6, true)});
-  const Layouts squeezed = MakeLayout({snake(250, 550, 60, 6, false)});
+    ring.push_back({400 + 300 * std::cos(i * 3.14159f / 360), 290 + 180 * std::sin(i * 3.14159f / 360)});
+  const Layouts a = MakeLayout({snake(100, 700, 110, 6, false)});
+  const Layouts moved = MakeLayout({snake(125, 725, 130, 6, false)});
+  const Layouts mirrored = MakeLayout({snake(100, 700, 110, 6, true)});
+  const Layouts squeezed = MakeLayout({snake(250, 550, 110, 6, false)});
   const Layouts other = MakeLayout({columns});
   const Layouts round = MakeLayout({ring});
   EXPECT_GE(Likeness(a.field, moved.field, 6), kSameField);
@@ -233,6 +242,37 @@ TEST(LevelLayouts, TheVariantPathsOfALevelDifferInShape) {
         const double shape = Likeness(MakeLayout({runs[a]}).shape, MakeLayout({runs[b]}).shape, 0);
         EXPECT_LT(shape, kSameShape) << "level " << n << ": paths " << a << " and " << b;
       }
+  }
+}
+
+// The bar is 70 px tall and a chain bird is drawn 25 px above its path point.
+TEST(LevelLayouts, NoBirdWalksUnderTheHeadUpDisplayBar) {
+  constexpr float kBarHeight = 70, kBirdHalfHeight = 25;
+  for (int n = 1; n <= kLevels; ++n) {
+    const auto runs = Runs(n);
+    float top = 600;
+    for (const auto& run : runs)
+      for (const K_Point& p : run) top = std::min(top, p.y);
+    EXPECT_GE(top, kBarHeight + kBirdHalfHeight - 0.5f) << "level " << n;
+  }
+}
+
+// Placed as the main mode places it (230 px beside the cage, on the side its horizontal scale
+// points to), the big bird's frame lies inside the 800 px of the field.
+TEST(LevelLayouts, TheBigBirdStandsInsideTheField) {
+  for (int n = 1; n <= kLevels; ++n) {
+    if (IsVariant(n)) continue;
+    const std::string file = "source/maps/level" + std::to_string(n) + ".kelplvl";
+    K_LevelData d;
+    ASSERT_TRUE(ReadLevelData(file.c_str(), K_LevelMode::Main, d)) << file;
+    ASSERT_TRUE(d.cage.has_value()) << file;
+    const K_LevelCage& cage = *d.cage;
+    K_BigBird bird;
+    bird.Place(cage.scaleX > 0 ? cage.x + 230 : cage.x - 230, cage.y - 40, cage.scaleX, 0, 0, 1);
+    const K_Object& frame = bird.Sprite();
+    const float a = frame.GetX(), b = frame.GetX() + frame.GetScaledWidth();
+    EXPECT_GE(std::min(a, b), 0.0f) << "level " << n << ": cage at " << cage.x;
+    EXPECT_LE(std::max(a, b), 800.0f) << "level " << n << ": cage at " << cage.x;
   }
 }
 

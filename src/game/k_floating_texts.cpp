@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/k_resource_manager.h"
+
 namespace {
 
 constexpr float kHoldTime = 0.2f;
@@ -29,7 +31,21 @@ void Step(K_TextObject* text, float dt, float holdEnd) {
   text->SetAlpha(text->GetAlpha() - rate * 1000 * dt);  // stops at 0
 }
 
+hgeFont* Font(int font) { return g_resources != nullptr ? g_resources->GetFont(font) : nullptr; }
+
 }  // namespace
+
+void FillTextPool(std::vector<K_TextObject*>& pool, int font, int count) {
+  if (!pool.empty()) return;
+  for (int i = 0; i < count; ++i) pool.push_back(new K_TextObject(Font(font)));
+}
+
+K_TextObject* TakeText(std::vector<K_TextObject*>& pool, int font) {
+  if (pool.empty()) return new K_TextObject(Font(font));
+  K_TextObject* text = pool.back();
+  pool.pop_back();
+  return text;
+}
 
 void UpdateFloatingTexts(std::vector<K_TextObject*>& active, std::vector<K_TextObject*>& pool,
                          bool paused, float dt, float holdEnd) {

@@ -16,6 +16,7 @@
 #include "engine/k_text_object.h"
 #include "game/k_bonus_icon.h"
 #include "game/k_chain_bird.h"
+#include "game/k_floating_texts.h"
 #include "game/k_object_pools.h"
 #include "game/k_game_globals.h"
 #include "game/k_launcher.h"
@@ -101,10 +102,7 @@ void K_Game::SetPaused(bool p) {
 }
 
 void K_Game::LoadLevel(const char* path) {
-  if (textPool.empty()) {
-    hgeFont* font = g_resources != nullptr ? g_resources->GetFont(FONT_JELLIBELLI_80) : nullptr;
-    for (int i = 0; i < kTextPoolSize; ++i) textPool.push_back(new K_TextObject(font));
-  }
+  FillTextPool(textPool, FONT_JELLIBELLI_80, kTextPoolSize);
   ReadLevelFile(path);
 }
 

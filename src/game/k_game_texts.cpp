@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/k_lang_table.h"
-#include "engine/k_resource_manager.h"
 #include "engine/k_text_object.h"
 #include "game/k_floating_texts.h"
 #include "game/k_game.h"
@@ -20,14 +19,7 @@ constexpr const char* kLangPath = "source/lang/lang.lng";
 }  // namespace
 
 void K_Game::ShowText(int type, int /*spare*/, int value, float x, float y) {
-  K_TextObject* text = nullptr;
-  if (!textPool.empty()) {
-    text = textPool.back();
-    textPool.pop_back();
-  } else {
-    // Never refused: a new text joins the pool when it retires.
-    text = new K_TextObject(g_resources != nullptr ? g_resources->GetFont(kTextFont) : nullptr);
-  }
+  K_TextObject* text = TakeText(textPool, kTextFont);
 
   char buffer[K_TextObject::kMaxText + 1];
   if (type == 3 || type == 4) {

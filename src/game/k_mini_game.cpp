@@ -14,6 +14,7 @@
 #include "engine/k_resource_manager.h"
 #include "engine/k_text_object.h"
 #include "game/k_chain_bird.h"
+#include "game/k_floating_texts.h"
 #include "game/k_game_globals.h"
 #include "game/k_launcher.h"
 #include "game/k_level_background.h"
@@ -73,10 +74,7 @@ void K_MiniGame::SetPaused(bool p) {
 }
 
 void K_MiniGame::LoadLevel(const char* path) {
-  if (textPool.empty()) {
-    hgeFont* font = g_resources != nullptr ? g_resources->GetFont(kTextFont) : nullptr;
-    for (int i = 0; i < kTextPoolSize; ++i) textPool.push_back(new K_TextObject(font));
-  }
+  FillTextPool(textPool, kTextFont, kTextPoolSize);
   ReadLevelFile(path);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/k_object.h"
 #include "engine/k_particle_list.h"
 #include "engine/k_resource_ids.h"
-#include "engine/k_resource_manager.h"
 #include "engine/k_text_object.h"
 #include "engine/k_utils.h"
 #include "game/k_chain_bird.h"
@@ -122,14 +121,7 @@ void K_MiniGame::UpdateFallingGems(bool tick, float dt) {
 }
 
 void K_MiniGame::ShowText(int value, float x, float y) {
-  K_TextObject* text = nullptr;
-  if (!textPool.empty()) {
-    text = textPool.back();
-    textPool.pop_back();
-  } else {
-    // Never refused: a new text joins the pool when it retires.
-    text = new K_TextObject(g_resources != nullptr ? g_resources->GetFont(kSpareFont) : nullptr);
-  }
+  K_TextObject* text = TakeText(textPool, kSpareFont);
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "+%d", value);
   text->SetText(buffer);

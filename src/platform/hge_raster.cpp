@@ -56,6 +56,7 @@ struct SpanArgs {
   int64_t u, v, du, dv;
   uint32_t colour;   // the constant vertex colour
   int32_t c[4], dc[4];  // a, r, g, b when the colour varies
+  int room;          // pixels of the row from the span's start to the row's end
 };
 
 template <bool kAdd, Tint kTint, bool kClamp, bool kGradient>
@@ -163,6 +164,9 @@ inline void FillPixels(uint32_t* out, int n, uint32_t pixel) {
   for (; i < n; ++i) out[i] = pixel;
 }
 
+// Keeps the first 0 to 3 lanes.
+const U32x4 kFirst[4] = {{0, 0, 0, 0}, {~0u, 0, 0, 0}, {~0u, ~0u, 0, 0}, {~0u, ~0u, ~0u, 0}};
+
 // kTinted false: the vertex colour is opaque white and leaves the texel as it is.
 template <bool kAdd, bool kTinted>
 void ShadeSpan4(uint32_t* out, int n, const SpanArgs& a) {
@@ -208,7 +212,21 @@ void ShadeSpan4(uint32_t* out, int n, const SpanArgs& a) {
     if (shade(texels, &pixels)) std::memcpy(out + i, &pixels, sizeof pixels);
   }
   if (i == n) return;
-  // The last few: the missing texels are clear, and nothing is stored for them.
+  const int m = n - i;
+  if (i + 4 <= a.room) {
+    // The last few as a group of four reaching past the span: the texels past it are clear,
+    // so those pixels of the row are written back as they were.
+    const auto at = [&](int k) {
+      const int j = std::min(k, m - 1);
+      return a.texels[((v + j * dv) >> 16) * a.pitch + ((u + j * du) >> 16)];
+    };
+    U32x4 texels = U32x4{at(0), at(1), at(2), at(3)} & kFirst[m];
+    U32x4 pixels;
+    std::memcpy(&pixels, out + i, sizeof pixels);
+    if (shade(texels, &pixels)) std::memcpy(out + i, &pixels, sizeof pixels);
+    return;
+  }
+  // At the row's end: the missing texels are clear, and nothing is stored for them.
   uint32_t texels[4] = {0, 0, 0, 0}, pixels[4] = {0, 0, 0, 0};
   for (int k = 0; i + k < n; ++k, u += du, v += dv) {
     texels[k] = a.texels[(v >> 16) * a.pitch + (u >> 16)];
@@ -392,6 +410,7 @@ void DrawPolygon(const RasterImage& dst, const Polygon& poly, const Shader& shad
     const int xe = CeilWithin(xr - 0.5, dst.width);
     const int n = xe - xs;
     if (n <= 0) continue;
+    a.room = dst.width - xs;
     a.u = uOrigin + du * xs + duRow * row;
     a.v = vOrigin + dv * xs + dvRow * row;
     const double xc = xs + 0.5;

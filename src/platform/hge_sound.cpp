@@ -14,6 +14,8 @@ namespace {
 constexpr int kChannels = 64;
 constexpr int kSlotBits = 8;
 constexpr int kStreamAboveSeconds = 10;  // longer Ogg files are decoded as they play
+// Smaller files are taken for short sounds without opening them twice to learn their length.
+constexpr size_t kProbeAboveBytes = 64 * 1024;
 constexpr int kSilenceFrames = 4096;     // the silent chunk under a decoded stream
 
 int MixVolume(int volume) {
@@ -86,7 +88,7 @@ HSTREAM HGE::Stream_Load(const char* path, DWORD size) {
   std::lock_guard<std::mutex> lock(impl->soundMutex);
   if (!impl->audioOpen || bytes.empty()) return 0;
   Impl::SoundStream stream;
-  if (ProbeOgg(bytes, &stream.info) &&
+  if (bytes.size() > kProbeAboveBytes && ProbeOgg(bytes, &stream.info) &&
       stream.info.frames > int64_t(kStreamAboveSeconds) * stream.info.rate && impl->silence) {
     stream.compressed = std::make_shared<const std::vector<char>>(std::move(bytes));
   } else {

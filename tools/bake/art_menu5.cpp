@@ -113,19 +113,37 @@ void CornerPlate(cairo_t* cr) {
   cairo_restore(cr);
 }
 
+// The slider's green, lit from above across the bar's height; fills the current path.
+void FillSliderGreen(cairo_t* cr, bool preserve) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 138, 0, 162);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.72, 0.92, 0.36);
+  cairo_pattern_add_color_stop_rgb(g, 0.45, 0.46, 0.78, 0.2);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.28, 0.55, 0.12);
+  cairo_set_source(cr, g);
+  if (preserve) cairo_fill_preserve(cr); else cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+// A band of one colour across x0..x1 that is `alpha` strong in the middle and fades out over
+// `soft` of its width at both ends (so it stretches freely); fills the current path.
+void FillSoftEnded(cairo_t* cr, double x0, double x1, Rgb c, double alpha, double soft) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0);
+  cairo_pattern_add_color_stop_rgba(g, soft, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(g, 1 - soft, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 void SliderFill(cairo_t* cr) {
   // Uniform along x so it can be cut anywhere.
   cairo_save(cr);
   cairo_rectangle(cr, 0, 136, 248, 28);
   cairo_clip(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 138, 0, 162);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.72, 0.92, 0.36);
-  cairo_pattern_add_color_stop_rgb(g, 0.45, 0.46, 0.78, 0.2);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.28, 0.55, 0.12);
   cairo_rectangle(cr, 0, 139, 248, 22);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  FillSliderGreen(cr, false);
   cairo_rectangle(cr, 0, 141, 248, 5);
   SetColour(cr, Hex(0xffffff), 0.35);
   cairo_fill(cr);
@@ -147,13 +165,7 @@ void SliderFill(cairo_t* cr) {
   cairo_arc(cr, 303, 150, 11, -kPi / 2, kPi / 2);
   cairo_line_to(cr, 300, 161);
   cairo_close_path(cr);
-  cairo_pattern_t* g2 = cairo_pattern_create_linear(0, 138, 0, 162);
-  cairo_pattern_add_color_stop_rgb(g2, 0, 0.72, 0.92, 0.36);
-  cairo_pattern_add_color_stop_rgb(g2, 0.45, 0.46, 0.78, 0.2);
-  cairo_pattern_add_color_stop_rgb(g2, 1, 0.28, 0.55, 0.12);
-  cairo_set_source(cr, g2);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g2);
+  FillSliderGreen(cr, true);
   SetColour(cr, Hex(0x24480e));
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
@@ -257,15 +269,8 @@ void CoinIcon(cairo_t* cr, double x, double y) {
 void SelectionBar(cairo_t* cr) {
   cairo_save(cr);
   ClipTo(cr, 0, 272, 455, 90, 2);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 455, 0);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.93, 0.55, 0);
-  cairo_pattern_add_color_stop_rgba(g, 0.2, 1, 0.93, 0.55, 0.8);
-  cairo_pattern_add_color_stop_rgba(g, 0.8, 1, 0.93, 0.55, 0.8);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.93, 0.55, 0);
   RoundRect(cr, 8, 284, 439, 66, 30);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  FillSoftEnded(cr, 0, 455, {1, 0.93, 0.55}, 0.8, 0.2);
   cairo_restore(cr);
 }
 
@@ -345,15 +350,8 @@ void NameBand(cairo_t* cr) {
   // Stretched freely: a plain middle and soft ends.
   cairo_save(cr);
   ClipTo(cr, 315, 700, 650, 150, 2);
-  cairo_pattern_t* g = cairo_pattern_create_linear(315, 0, 965, 0);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.3, 0.18, 0.08, 0);
-  cairo_pattern_add_color_stop_rgba(g, 0.12, 0.3, 0.18, 0.08, 0.9);
-  cairo_pattern_add_color_stop_rgba(g, 0.88, 0.3, 0.18, 0.08, 0.9);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.18, 0.08, 0);
   RoundRect(cr, 320, 712, 640, 126, 55);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  FillSoftEnded(cr, 315, 965, {0.3, 0.18, 0.08}, 0.9, 0.12);
   cairo_restore(cr);
 }
 

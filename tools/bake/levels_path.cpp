@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "levels.h"
+#include "levels/field_fit.h"
 #include "levels/shapes.h"
 
 namespace levels {
@@ -16,8 +17,15 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kWaypointStep = 45.0;
+constexpr double kEndCut = 5.0;  // px cut off a path's end at a time
 
 using Poly = std::vector<Pt>;
+
+double PolyLength(const Poly& p) {
+  double n = 0;
+  for (size_t i = 1; i < p.size(); ++i) n += std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+  return n;
+}
 
 void Arc(Poly& out, double cx, double cy, double r, double a0, double a1) {
   const int n = std::max(8, static_cast<int>(std::fabs(a1 - a0) * r / 4));
@@ -242,10 +250,23 @@ bool BuildPath(const LevelRow& row, std::vector<Segment>& segments, std::string&
     error = "bad parameters for path shape '" + shape + "'";
     return false;
   }
-  if (segments.empty()) {
+  const bool traced = segments.empty();
+  if (traced) {
     if (reverse) std::reverse(dense.begin(), dense.end());
     if (flipX) for (Pt& q : dense) q.x = 800 - q.x;
-    segments = CatmullRom(Waypoints(dense, kWaypointStep));
+    // A path that ends too near a side is cut back until the big bird has room beside the
+    // cage, by at most a third of its length.
+    const double most = PolyLength(dense) / 3;
+    for (double cut = 0;; cut += kEndCut) {
+      segments = CatmullRom(Waypoints(dense, kWaypointStep));
+      LiftBelowBar(segments);
+      if (BigBirdHasRoom(SamplePoints(segments))) break;
+      if (cut > most || dense.size() <= 2) {
+        error = "the path ends too near a side: the big bird beside the cage has no room";
+        return false;
+      }
+      CutEnd(dense, kEndCut);
+    }
   } else if (flipX || reverse) {
     for (Segment& s : segments) {
       if (reverse) {
@@ -259,6 +280,9 @@ bool BuildPath(const LevelRow& row, std::vector<Segment>& segments, std::string&
     error = "path shape '" + shape + "' gives no segment";
     return false;
   }
+  // Explicit cubics (a variant level's paths) come down together, so that they keep their
+  // places to each other.
+  if (!traced) LiftBelowBar(segments);
   return true;
 }
 
