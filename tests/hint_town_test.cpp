@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/k_effect_ids.h"
 #include "engine/k_effect_table.h"
@@ -11,6 +14,7 @@
 #include "engine/k_particle_list.h"
 #include "engine/k_resource_manager.h"
 #include "engine/k_user_profile.h"
+#include "platform/pyro_format.h"
 #include "screens/k_hint_town.h"
 #include "support/draw_frames.h"
 #include "support/engine_globals.h"
@@ -175,6 +179,35 @@ TEST_F(HintTownTest, PayingTakesTheNextRowAndNeverGoesBelowZero) {
   g_profileRecord.upgradesBought = 3;
   hint->PayCost();
   EXPECT_EQ(g_profileRecord.totalScore, 95);
+}
+
+// The row effects burst over the light parchment: every particle the baked effect can draw
+// (its tint times its colour ramp, alpha-blended) must be light, or the counters get dark
+// blotches. An additive effect only ever lightens.
+TEST(HintTownEffect, TheRowEffectDrawsNoDarkParticles) {
+  const std::string path = std::string("source/objs/") + EffectFileName(FX_B8);
+  std::ifstream in(path);
+  if (!in) GTEST_SKIP() << "no baked " << path;
+  std::stringstream text;
+  text << in.rdbuf();
+  PyroParticles::PyroEmitterDesc desc;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(PyroParticles::ParsePyro(text.str(), &desc, &problems));
+  EXPECT_TRUE(problems.empty());
+  if (desc.additive) return;
+  std::vector<DWORD> tints = desc.tints;
+  if (tints.empty()) tints.push_back(0xFFFFFF);
+  std::vector<DWORD> ramp;
+  for (const auto& key : desc.colours) ramp.push_back(key.rgb);
+  if (ramp.empty()) ramp.push_back(0xFFFFFF);
+  const auto channel = [](DWORD rgb, int shift) { return float((rgb >> shift) & 0xFF) / 255; };
+  for (DWORD tint : tints)
+    for (DWORD colour : ramp) {
+      const float r = channel(tint, 16) * channel(colour, 16);
+      const float g = channel(tint, 8) * channel(colour, 8);
+      const float b = channel(tint, 0) * channel(colour, 0);
+      EXPECT_GE(0.299f * r + 0.587f * g + 0.114f * b, 0.5f) << std::hex << tint << " x " << colour;
+    }
 }
 
 }  // namespace

@@ -115,14 +115,21 @@ void BirdColourEffects(EffectWriter& out) {
       spark.Line("blend add").Colour(0, Lighter(rgb)).Colour(1, rgb).FadeOut(0.3f);
     spark.Write(out, "f" + n + ".pyro");
 
-    // A bird blown apart: feathers and sparkles; the black one stays dark with white glints.
-    Effect("burst")
-        .Frames({C::Feather, C::Feather, C::Feather, C::Glint})
-        .Line("blend alpha").Line("burst 18").Line("duration 0")
+    // A bird blown apart: feathers and sparkles. The black bird's burst is a shower of gold
+    // and white glints instead: black feathers would be dark blotches, and the town's cost
+    // hint sparkles its counters on the parchment with this same effect.
+    Effect burst("burst");
+    if (black) {
+      burst.Frames({C::Glint, C::Star, C::Glint, C::Spark})
+          .Tints({0xF2B632, 0xFFFFFF, 0xFFD75E, 0xE89A1C});
+    } else {
+      burst.Frames({C::Feather, C::Feather, C::Feather, C::Glint})
+          .Tints({rgb, rgb, rgb, Lighter(rgb)});
+    }
+    burst.Line("blend alpha").Line("burst 18").Line("duration 0")
         .Line("life 0.45 0.7").Line("speed 60 150").Line("spread 360").Line("drag 2.4")
         .Line("gravity 0 60").Line("spin -300 300").Line("angle random")
         .Line("size 18 11").Line("size_jitter 0.3")
-        .Tints({rgb, rgb, rgb, black ? 0xFFFFFFu : Lighter(rgb)})
         .FadeOut(0.55)
         .Write(out, "b" + n + ".pyro");
 
