@@ -54,10 +54,10 @@ inline int CeilWithin(double x, int limit) {
   return whole + (double(whole) < x);
 }
 
+// The span shaders a quad is drawn with and what its spans share.
 struct Shader {
   SpanFn fast = nullptr, clamped = nullptr;
   bool gradient = false;
-  uint32_t colour = 0;
   SpanArgs base{};
 };
 
