@@ -485,24 +485,37 @@ TEST_F(PlatformTest, QuitMessageEndsTheLoop) {
 // A worker's wait follows the engine's clock: at a fixed delta it ends after the frames that
 // make its time, however fast they run, and the quit message lets it go at once.
 TEST_F(PlatformTest, AWorkersWaitEndsByTheEnginesClockOrAtQuit) {
+  std::atomic<bool> started{false};
   std::atomic<bool> done{false};
   std::thread worker([&] {
+    started = true;
     hge->Timer_Wait(0.5f);
     done = true;
   });
+  while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // into its wait
   const auto start = std::chrono::steady_clock::now();
+  const float clockStart = hge->Timer_GetTime();
   int frames = 0;
+  bool early = false;
   while (!done && frames < 200) {
     hge->System_RunFrames(1);
     ++frames;
-    // Give the worker time to see each frame, so the count below is the clock's, not luck.
-    for (int spin = 0; spin < 20 && !done; ++spin)
-      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    if (hge->Timer_GetTime() - clockStart < 0.5f - 1e-4f) {
+      early = early || done;
+      continue;
+    }
+    // The clock has passed the wait: the worker wakes, however long a busy machine takes to
+    // run it, and no further frame is needed for that.
+    for (int spin = 0; spin < 5000 && !done; ++spin)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   worker.join();
   EXPECT_TRUE(done);
+  EXPECT_FALSE(early) << "woke before the engine's clock reached the wait";
   EXPECT_GE(frames, 30);  // half a second at 1/60
-  EXPECT_LE(frames, 32);
+  EXPECT_LE(frames, 31);
+  // The wait followed the engine's clock: the frames ran far quicker than half a second.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
 
   done = false;

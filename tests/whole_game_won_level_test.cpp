@@ -47,7 +47,11 @@ TEST_F(WholeGame, AWonLevelItsPhotoAndStatisticsThenATownBuildAndTheNextLevel) {
     EXPECT_TRUE(seen.count(WND_FOTO));
   }
   Shot("statistics");
-  ClickOn(Window<K_StatisticsWnd>(WND_STATISTICS)->GetCloseButton());
+  // The close button leads on once the board has shown everything: a photo, when one was
+  // taken, comes 12.5 s after the last line (a click before then would only hurry it).
+  auto* statistics = Window<K_StatisticsWnd>(WND_STATISTICS);
+  ASSERT_TRUE(RunUntil([statistics] { return statistics->GetRevealState() >= 6; }, 60 * 20));
+  ClickOn(statistics->GetCloseButton());
   ASSERT_TRUE(WaitForTop(WND_TOWN_INTERFACE, 60 * 10));
   EXPECT_THAT(Stack(), ElementsAre(WND_TOWN_INTERFACE));
   EXPECT_FALSE(g_inLevel.load());

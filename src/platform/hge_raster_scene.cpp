@@ -37,7 +37,7 @@ void RasterScene::Begin(const RasterImage& dst) {
 void RasterScene::Clear(uint32_t colour) {
   // A clear hides everything kept before it.
   commands_.clear();
-  Command c;
+  Command c{};
   c.clear = true;
   c.colour = colour;
   c.first = 0;

@@ -60,8 +60,14 @@ bool HGE::Impl::StartRaster(const char* videoDriver, const char* shownThrough) {
   if (renderer) {
     frameTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
-    if (frameTexture) SDL_SetTextureBlendMode(frameTexture, SDL_BLENDMODE_NONE);
-  } else {
+    if (frameTexture) {
+      SDL_SetTextureBlendMode(frameTexture, SDL_BLENDMODE_NONE);
+    } else {  // shown on the window's surface instead, which a renderer would keep for itself
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
+  }
+  if (!renderer) {
     // The window's surface as the driver keeps it: SDL would otherwise keep it as a texture
     // of a GL renderer of its own (Mesa's, headless), which costs more than all our drawing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -35,6 +35,10 @@ constexpr Ornament kOrnaments[10] = {
 };
 constexpr float kOrnamentSixSecondY = 390;
 constexpr float kDescriptionY = 356;
+constexpr float kTitleScale = 0.85f;
+// The feather fans stand either side of the title and sway while the board drifts: this much
+// stays clear between them at the title's height. A longer title is drawn smaller to fit.
+constexpr float kTitleRoom = 260;
 
 float Random(float a, float b) { return g_hge ? g_hge->Random_Float(a, b) : (a + b) / 2; }
 void Play(int sound) {
@@ -224,7 +228,9 @@ void K_ThanksWnd::DrawBoard(float dt) {
   const char* title = langTable ? langTable->GetText(TitleText()) : "";
   const char* description = langTable ? langTable->GetText(DescriptionText()) : "";
   text.SetText(title);
-  text.SetScale(0.85f);
+  text.SetScale(kTitleScale);
+  if (text.GetWidth() > kTitleRoom) text.SetScale(kTitleScale * kTitleRoom / text.GetWidth());
+  titleWidth = text.GetWidth();
   text.X() = x + 400;
   text.Y() = y + 150;
   text.Render();

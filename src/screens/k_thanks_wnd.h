@@ -54,6 +54,8 @@ class K_ThanksWnd : public K_IWindow, public K_ThanksWndOps {
   const K_Object& Picture() const { return picture; }
   // The text last drawn: the description, once a frame has been rendered.
   const K_TextObject& Text() const { return text; }
+  // The width the title took when it was last drawn.
+  float TitleWidth() const { return titleWidth; }
 
  private:
   struct Firework {
@@ -82,6 +84,7 @@ class K_ThanksWnd : public K_IWindow, public K_ThanksWndOps {
   int state = DONE;
   int fireworkColumn = 0;
   bool hallMode = false;
+  float titleWidth = 0;
   float soundDelay = 0;
   std::vector<Firework> fireworks;
   float progress = 0;

@@ -99,9 +99,14 @@ bool WholeGameRun::Frame() {
 }
 
 bool WholeGameRun::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  // Frames that wait for a loading thread count only after a long real-time allowance: on a
+  // busy machine (or under the sanitizers) the thread's own work can outlast any frame count.
+  const auto allowance = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   for (int i = 0; i < maxFrames; ++i) {
     if (done()) return true;
+    const bool loading = !g_windowsReady || g_workerRunning;
     if (!Frame()) return done();
+    if (loading && std::chrono::steady_clock::now() < allowance) --i;
   }
   return done();
 }
