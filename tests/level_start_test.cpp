@@ -87,6 +87,23 @@ TEST_F(LevelStartTest, LevelNumberAndItsFile) {
   }
 }
 
+TEST_F(LevelStartTest, ARestartPlaysTheContinuedReplayLevelAgain) {
+  g_profileRecord.level = 130;
+  const int drawn = ChooseLevelNumber();  // an earlier start past the last level drew this
+  const int saved = drawn == 77 ? 78 : 77;
+  // The saved game of another replayed level is continued, then the level is restarted (or
+  // lost and tried again): the start no longer continues, and plays the same level.
+  g_profileRecord.continueSaved = 1;
+  g_profileRecord.randomLevel = float(saved);
+  EXPECT_EQ(ChooseLevelNumber(), saved);
+  g_profileRecord.continueSaved = 0;
+  EXPECT_EQ(ChooseLevelNumber(), saved);
+  EXPECT_FLOAT_EQ(g_profileRecord.randomLevel, float(saved));
+  // A won level draws the next one, which is not drawn twice before the bag is empty.
+  g_levelPicker.Draw();
+  EXPECT_NE(g_levelPicker.GetLevel(), saved);
+}
+
 K_GameEvent Progress(int index, int count, int multiplier) {
   K_GameEvent e;
   e.id = MSG_GAME_PROGRESS;

@@ -2,7 +2,8 @@
 //   cd build && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./town_window_screenshot_test
 // writes build/screenshots/town_window.png (a page of upgrades with the cost hint open),
 // town_window_building.png (the panels away, the builders at work), thanks_wnd.png (the
-// board over the town) and town_window_first_visit.png (the tutorial bird's speech).
+// board over the town), thanks_wnd_town_complete.png (the hall's last stage, its long title
+// between the feather fans) and town_window_first_visit.png (the tutorial bird's speech).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +74,14 @@ TEST_F(TownWindowScreenshotTest, APageTheHintABuildAndItsThanks) {
   ASSERT_TRUE(manager->IsShown(WND_THANKS));
   Frames(90);
   Shoot("thanks_wnd");
+}
+
+TEST_F(TownWindowScreenshotTest, TheFinishedTownsThanks) {
+  g_profileRecord.upgradesBought = 35;
+  manager->Show(WND_THANKS);
+  thanks->SetHallMode();
+  Frames(90);
+  Shoot("thanks_wnd_town_complete");
 }
 
 // Every description (the upgrades' and the town hall's two) stands below the picture's

@@ -24,6 +24,16 @@ void K_LevelPicker::Draw() {
   bag_.erase(bag_.begin() + i);
 }
 
+void K_LevelPicker::Keep(int level) {
+  if (!IsReplayLevel(level)) return;
+  current_ = level;
+  for (size_t i = 0; i < bag_.size(); ++i)
+    if (bag_[i] == level) {
+      bag_.erase(bag_.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+}
+
 int K_LevelPicker::GetLevel() {
   if (current_ < 0) Draw();
   return current_;

@@ -10,6 +10,9 @@ class K_LevelPicker {
   void Draw();
   // The current pick, drawing one first when there is none.
   int GetLevel();
+  // A replayed level continued from a saved game becomes the current pick, so that restarting
+  // it plays the same level again.
+  void Keep(int level);
   // True for a number the picker could have drawn.
   static bool IsReplayLevel(int level);
 

@@ -52,9 +52,10 @@ int ChooseLevelNumber() {
   int n = g_profileRecord.level;
   if (n <= kLastLevel) return n;
   int stored = 0;
-  if (g_profileRecord.continueSaved && StoredReplayLevel(g_profileRecord.randomLevel, &stored))
+  if (g_profileRecord.continueSaved && StoredReplayLevel(g_profileRecord.randomLevel, &stored)) {
     n = stored;
-  else
+    g_levelPicker.Keep(n);
+  } else
     n = g_levelPicker.GetLevel();
   g_profileRecord.randomLevel = float(n);
   return n;

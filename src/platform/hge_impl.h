@@ -70,7 +70,7 @@ struct HGE::Impl {
   // Timer.
   float fixedDelta = 0.0f;
   float delta = 0.0f;
-  float time = 0.0f;
+  std::atomic<float> time{0.0f};  // read by loading threads (a saved game's clock)
   uint64_t lastCounter = 0;
   int framesThisSecond = 0;
   float secondAccumulator = 0.0f;

@@ -103,13 +103,27 @@ bool OggChannelDecoder::DecodeMore() {
     // The end of the file: a loop starts again at its first sample, unless a whole pass gave
     // nothing.
     if (!loop_ || passBytes_ == 0) return false;
-    if (ov_pcm_seek(file_.get(), 0) != 0) {
+    if (!Restart()) {
       std::fprintf(stderr, "Music stream cannot return to its start: it ends here\n");
       return false;
     }
     passBytes_ = 0;
   }
   return false;
+}
+
+// A loop starts again from a fresh decoder rather than a seek: vorbisfile's seek back on some
+// damaged streams leaves its page buffer inconsistent, and the next read then moves a
+// negative length of memory. A fresh open of the same bytes is the state the first pass had.
+bool OggChannelDecoder::Restart() {
+  ov_clear(file_.get());
+  cursor_.pos = 0;
+  if (!OpenMemory(&cursor_, file_.get())) {
+    file_.reset();  // a failed open leaves nothing to clear
+    return false;
+  }
+  const vorbis_info* vi = ov_info(file_.get(), -1);
+  return vi != nullptr && vi->channels == channels_;
 }
 
 void OggChannelDecoder::Fill(Uint8* out, int len) {

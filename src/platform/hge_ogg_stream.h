@@ -49,6 +49,7 @@ class OggChannelDecoder {
 
  private:
   bool DecodeMore();
+  bool Restart();
 
   OggBytes bytes_;
   OggMemorySource cursor_;

@@ -212,7 +212,7 @@ void HGE::Impl::AdvanceTimer() {
     delta = elapsed < kMaxDelta ? elapsed : kMaxDelta;
   }
   lastCounter = now;
-  time += delta;
+  time.store(time.load() + delta);
   {
     std::lock_guard<std::mutex> hold(clockMutex);
     clock += delta;
@@ -249,7 +249,7 @@ bool HGE::Impl::RunOneFrame() {
   return !quit.load() && !g_signalQuit.load();
 }
 
-float HGE::Timer_GetTime() { return impl->time; }
+float HGE::Timer_GetTime() { return impl->time.load(); }
 float HGE::Timer_GetDelta() { return impl->delta; }
 int HGE::Timer_GetFPS() { return impl->measuredFps; }
 

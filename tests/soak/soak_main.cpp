@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
 
   delete game;
   delete variant;
+  ReleaseParticles();  // the effect pools, as the game's shutdown frees them
   FreeObjectPools();
   delete g_resources;
   g_resources = nullptr;

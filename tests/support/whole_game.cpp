@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <cstdlib>
 
@@ -10,6 +11,7 @@
 #include "app/settings_file.h"
 #include "app/shutdown.h"
 #include "app/user_folder.h"
+#include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
 #include "engine/k_button.h"
 #include "engine/k_engine.h"
@@ -94,7 +96,7 @@ bool WholeGameRun::Frame() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const bool running = g_hge->System_RunFrames(1);
   if (g_windowManager != nullptr)
-    for (int id : g_windowManager->GetStack()) seen_.insert(id);
+    for (int id : Stack()) seen_.insert(id);
   return running;
 }
 
@@ -142,8 +144,8 @@ void WholeGameRun::Type(const std::string& text) {
 
 bool WholeGameRun::WaitForTop(int id, int maxFrames) {
   const bool reached = RunUntil(
-      [id] {
-        const auto& stack = g_windowManager->GetStack();
+      [this, id] {
+        const std::vector<int> stack = Stack();
         return g_windowsReady && !stack.empty() && stack.back() == id;
       },
       maxFrames);
@@ -183,7 +185,11 @@ std::set<int> WholeGameRun::TakeSeen() {
   return seen;
 }
 
-std::vector<int> WholeGameRun::Stack() const { return g_windowManager->GetStack(); }
+// A copy taken under the game's lock: a loading thread shows its windows while frames run.
+std::vector<int> WholeGameRun::Stack() const {
+  std::lock_guard<std::recursive_mutex> hold(g_appLock);
+  return g_windowManager->GetStack();
+}
 
 fs::path WholeGameRun::SaveFolder() const { return fs::path(UserFolderPath()) / "Save"; }
 
