@@ -2,7 +2,7 @@
 // are compared between every two levels of the same mode, as they stand, moved and mirrored,
 // and (fitted into one square) stretched. A pair that matches too closely is a repeat.
 // And every level is laid out where the player sees it: no bird under the head-up display
-// bar, and the big bird beside the cage inside the field.
+// bar, and the big bird beside the cage inside the field and off the chain's path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -277,3 +277,45 @@ TEST(LevelLayouts, TheBigBirdStandsInsideTheField) {
 }
 
 }  // namespace
+
+// Wherever it stands, at rest, leaning out or trembling, the big bird covers no point of the
+// main path but the last stretch where the chain walks into the cage beside it.
+TEST(LevelLayouts, TheBigBirdCoversNoChainOnItsWay) {
+  constexpr float kWalkIn = 60, kTremble = 2;
+  for (int n = 1; n <= kLevels; ++n) {
+    if (IsVariant(n)) continue;
+    const std::string file = "source/maps/level" + std::to_string(n) + ".kelplvl";
+    K_LevelData d;
+    ASSERT_TRUE(ReadLevelData(file.c_str(), K_LevelMode::Main, d)) << file;
+    ASSERT_TRUE(d.cage.has_value()) << file;
+    const K_LevelCage& cage = *d.cage;
+    const float x = cage.scaleX > 0 ? cage.x + 230 : cage.x - 230, y = cage.y - 40;
+    K_BigBird bird;
+    bird.Reset(cage.scaleX);
+    float left = 800, right = 0, top = 600, bottom = 0;
+    // At rest, then leant out: calm after a level load it leans out at once.
+    for (int pose = 0; pose < 2; ++pose) {
+      bird.Place(x, y, cage.scaleX, 0, 0, 1);
+      const K_Object& f = bird.Sprite();
+      const float a = f.GetX(), b = f.GetX() + f.GetScaledWidth();
+      left = std::min({left, a, b});
+      right = std::max({right, a, b});
+      top = std::min(top, f.GetY() - kTremble);
+      bottom = std::max(bottom, f.GetY() + f.GetScaledHeight() + kTremble);
+      bird.Update(0.5f, false);
+    }
+    ASSERT_NEAR(right - left, 150 * 0.85f + 50, 0.5f) << "level " << n << ": the bird leant out";
+    const std::vector<K_Point> run = Runs(n)[0];
+    float walked = 0;
+    for (size_t i = run.size() - 1; i-- > 0;) {
+      walked += std::hypot(run[i + 1].x - run[i].x, run[i + 1].y - run[i].y);
+      if (walked <= kWalkIn) continue;
+      const K_Point& p = run[i];
+      if (p.x > left && p.x < right && p.y > top && p.y < bottom) {
+        ADD_FAILURE() << "level " << n << ": the big bird covers the path at (" << p.x << ", "
+                      << p.y << "), " << walked << " px before the cage";
+        break;
+      }
+    }
+  }
+}

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "levels/field_fit.h"
 #include "tiles_catalogue.h"
 
 namespace levels {
@@ -277,9 +278,8 @@ bool BakeOne(const BakeContext& ctx, const LevelRow& row, std::string& error) {
   if (!row.variant && paths[0].size() >= 2) {
     const auto& pts = paths[0];
     const Pt end = pts.back();
-    const Pt before = pts[pts.size() > 20 ? pts.size() - 20 : 0];
-    // The cage opens towards the chain that walks into it.
-    w.Record(3, {0, end.x, end.y, end.x > before.x ? 1.0 : -1.0, 1, 0});
+    const double side = CageScale(pts);
+    w.Record(3, {0, end.x, end.y, side != 0 ? side : 1.0, 1, 0});
   }
   for (const Cell& c : cells)
     w.Record(11, {static_cast<double>(c.column), static_cast<double>(c.row), static_cast<double>(c.value)});
@@ -305,13 +305,15 @@ bool BakeLevels(const BakeContext& ctx) {
     std::fprintf(stderr, "levels: %s\n", error.c_str());
     return false;
   }
+  // Every faulty level is named at once, so that the level writer mends them in one go.
+  bool ok = true;
   for (const LevelRow& row : rows) {
     if (!BakeOne(ctx, row, error)) {
       std::fprintf(stderr, "levels: level %d: %s\n", row.number, error.c_str());
-      return false;
+      ok = false;
     }
   }
-  return true;
+  return ok;
 }
 
 }  // namespace levels

@@ -254,15 +254,15 @@ bool BuildPath(const LevelRow& row, std::vector<Segment>& segments, std::string&
   if (traced) {
     if (reverse) std::reverse(dense.begin(), dense.end());
     if (flipX) for (Pt& q : dense) q.x = 800 - q.x;
-    // A path that ends too near a side is cut back until the big bird has room beside the
-    // cage, by at most a third of its length.
+    // A path whose end leaves the big bird no room beside the cage, or puts it over the
+    // chain, is cut back until it has, by at most a third of its length.
     const double most = PolyLength(dense) / 3;
     for (double cut = 0;; cut += kEndCut) {
       segments = CatmullRom(Waypoints(dense, kWaypointStep));
       LiftBelowBar(segments);
-      if (BigBirdHasRoom(SamplePoints(segments))) break;
+      if (CageScale(SamplePoints(segments)) != 0) break;
       if (cut > most || dense.size() <= 2) {
-        error = "the path ends too near a side: the big bird beside the cage has no room";
+        error = "the big bird beside the cage has no room clear of the path";
         return false;
       }
       CutEnd(dense, kEndCut);

@@ -1,6 +1,6 @@
 // Two rules that keep a level's path where the player sees it: the head-up display bar covers
-// the top of the field, and the big bird stands 230 px beside the cage on the side away from
-// the chain's approach.
+// the top of the field, and the big bird stands 230 px beside the cage, inside the field and
+// off the path.
 #pragma once
 
 #include <vector>
@@ -15,10 +15,17 @@ constexpr double kBelowBar = 95;
 // The lowest row of the path: the launcher's band (y 560) and the space above it stay free.
 constexpr double kFieldBottom = 480;
 
-// Whether the big bird, beside the cage at the end of the sampled main path `points`, stands
-// wholly inside the 800-px width. The cage faces the way the chain walks over the last 20
-// points (as the level writer sets its scale) and the bird stands on that side.
-bool BigBirdHasRoom(const std::vector<Pt>& points);
+// Whether the big bird, beside the cage at the end of the sampled main path `points` on the
+// side of the cage's horizontal scale `side` (+1 right, -1 left), stands wholly inside the
+// 800-px width.
+bool BigBirdHasRoom(const std::vector<Pt>& points, double side);
+// Whether the big bird there, at rest, leaning out or trembling, covers no chain bird on the
+// path but those walking the last stretch into the cage.
+bool BigBirdClearOfPath(const std::vector<Pt>& points, double side);
+// The cage's horizontal scale: +1 or -1 the way the chain walks over the last 20 points,
+// else the other way where only that gives the big bird room clear of the path; 0 where
+// neither does.
+double CageScale(const std::vector<Pt>& points);
 // Cuts `px` off the end of a traced path (keeping at least two points).
 void CutEnd(std::vector<Pt>& dense, double px);
 
