@@ -329,7 +329,7 @@ class BakedGame {
 // A level whose opening view (zoom 3 on the launcher) holds no cage: the rasteriser samples
 // the nearest texel, and the cage's thin bars magnified three times would differ from the
 // filtered software picture along every edge.
-const char* kLevel = "source/maps/level5.kelplvl";
+const char* kLevel = "source/maps/level6.kelplvl";
 
 TEST(DrawingPaths, LevelPicture) {
   if (!std::filesystem::exists(kLevel)) GTEST_SKIP() << "no baked " << kLevel;

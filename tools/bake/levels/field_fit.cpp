@@ -57,6 +57,8 @@ bool BigBirdClearOfPath(const std::vector<Pt>& points, double side) {
 double CageScale(const std::vector<Pt>& points) {
   if (points.size() < 2) return 1;
   const Pt& end = points.back();
+  // The cage itself stays well inside the field.
+  if (end.x < 80 || end.x > 720 || end.y < 80 || end.y > 470) return 0;
   const Pt& before = points[points.size() > 20 ? points.size() - 20 : 0];
   // The cage opens towards the chain that walks into it, unless the bird has no room there.
   const double walk = end.x > before.x ? 1 : -1;

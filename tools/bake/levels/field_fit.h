@@ -24,7 +24,7 @@ bool BigBirdHasRoom(const std::vector<Pt>& points, double side);
 bool BigBirdClearOfPath(const std::vector<Pt>& points, double side);
 // The cage's horizontal scale: +1 or -1 the way the chain walks over the last 20 points,
 // else the other way where only that gives the big bird room clear of the path; 0 where
-// neither does.
+// neither does, or where the cage at the path's end leaves x 80..720, y 80..470.
 double CageScale(const std::vector<Pt>& points);
 // Cuts `px` off the end of a traced path (keeping at least two points).
 void CutEnd(std::vector<Pt>& dense, double px);
