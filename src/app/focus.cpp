@@ -16,13 +16,18 @@ bool WindowVisible(int id) {
 }
 }  // namespace
 
-bool FocusLostFunc() {
+void PauseRunningLevel() {
   std::lock_guard<std::recursive_mutex> hold(g_appLock);
   if (g_inLevel && g_game && g_windowsReady && WindowVisible(WND_GAME_FACE) &&
       !WindowVisible(WND_LOOS) && !g_game->IsPaused()) {
     g_game->SetPaused(true);
     g_windowManager->Show(WND_PAUSE);
   }
+}
+
+bool FocusLostFunc() {
+  std::lock_guard<std::recursive_mutex> hold(g_appLock);
+  PauseRunningLevel();
   if (g_resources) {
     g_resources->SetMusicVolume(0);
     g_resources->SetSoundVolume(0);

@@ -12,5 +12,8 @@ bool RenderFunc();
 void ProcessInput();
 // Pauses a running level behind the pause window and silences the sound.
 bool FocusLostFunc();
+// Pauses the level behind the pause window when it is in play (head-up display up, not lost,
+// not paused yet); otherwise nothing.
+void PauseRunningLevel();
 // Restores the volumes from the settings; the game stays paused.
 bool FocusGainFunc();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/app_globals.h"
+#include "app/frame.h"
 #include "app/level_picker.h"
 #include "engine/k_app_lock.h"
 #include "engine/k_app_state.h"
@@ -96,6 +97,9 @@ void HandleGameEvent(const K_GameEvent& e) {
       break;
     case MSG_PLAY_STARTED:
       if (g_windowManager) g_windowManager->Show(WND_GAME_FACE);
+      // The focus went while the level was loading or counting down (no pause was possible
+      // then): the play that begins now waits for the player behind the pause window.
+      if (g_hge && !g_hge->System_HasFocus()) PauseRunningLevel();
       break;
     case MSG_LEVEL_CLEARED:
       if (g_windowManager) g_windowManager->Hide(WND_GAME_FACE);

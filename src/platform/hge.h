@@ -117,6 +117,9 @@ class HGE {
   void Release();
   // True on the thread that initiated the engine (the one that may draw).
   bool System_IsMainThread();
+  // Whether the window holds the input focus: true from the start until a focus loss, and
+  // again after the focus comes back.
+  bool System_HasFocus();
 
   // --- random numbers (any thread) ---
   void Random_Seed(int seed = 0);

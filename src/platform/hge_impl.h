@@ -44,6 +44,7 @@ struct HGE::Impl {
   hgeCallback renderFunc = nullptr;
   hgeCallback focusLostFunc = nullptr;
   hgeCallback focusGainFunc = nullptr;
+  bool focused = true;  // follows the window's focus events
   int screenWidth = 800;
   int screenHeight = 600;
   int fps = 0;

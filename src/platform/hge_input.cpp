@@ -149,8 +149,14 @@ void HGE::Impl::PumpEvents() {
         break;
       }
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focusLostFunc) focusLostFunc();
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && focusGainFunc) focusGainFunc();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          focused = false;
+          if (focusLostFunc) focusLostFunc();
+        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          focused = true;
+          if (focusGainFunc) focusGainFunc();
+        }
         break;
       default: break;
     }

@@ -181,6 +181,8 @@ void HGE::System_PostQuit() {
 
 bool HGE::System_IsMainThread() { return impl->OnMainThread(); }
 
+bool HGE::System_HasFocus() { return impl->focused; }
+
 bool HGE::System_Start() {
   if (!impl->initiated || !impl->frameFunc) return false;
   while (impl->RunOneFrame()) {
