@@ -384,6 +384,25 @@ TEST_F(ChainTest, BirdsStoppedDuringTheRushIntoTheCageStillRunIntoIt) {
   EXPECT_EQ(CountEvents(MSG_LEVEL_LOST), 1);
 }
 
+// A spark or blast still under way may take the last birds of a lost level's rush into the
+// cage; the cage closes then as after the last bird walks in, once (the soak found a level
+// that never ended).
+TEST_F(ChainTest, TheRushIntoTheCageEndsWhenABlastTakesTheLastBirds) {
+  game->birdsToCome = 30;
+  const float end = static_cast<float>(PathCount());
+  for (int k = 0; k < 5; ++k) AddBird(2 + k % 2, end - 1 - 40.0f * float(k), 0, 1, 70);
+  ASSERT_TRUE(RunUntil([this] { return game->chain.size() < 5; }, 10));
+  ASSERT_FALSE(game->chain.empty());
+  // As a blast takes birds: off the chain, into the dying list, then the end is looked at.
+  const float at = game->chain.back()->pathPosition;
+  for (K_ChainBird* bird : game->chain) game->dyingList.push_back(bird);
+  game->chain.clear();
+  game->CheckLevelEnd(at, true);
+  RunUntil([] { return false; }, 120);
+  EXPECT_EQ(CountEvents(MSG_LEVEL_LOST), 1);
+  EXPECT_EQ(game->birdsToCome, 0);
+}
+
 TEST_F(ChainTest, APartThatGotPastTheBirdBehindItIsSetBackInFrontOfIt) {
   game->birdsToCome = 30;
   K_ChainBird* front = AddBird(2, 300, 0, -1, 300);

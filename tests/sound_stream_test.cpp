@@ -192,6 +192,32 @@ TEST_F(SoundStreamTest, DamagedFilesAreRefusedOrEndQuietly) {
   }
 }
 
+// Pieces of two baked sounds spliced as a fuzzer found them: one stream's pages, another whole
+// stream, then the first one's pages again. Seeking this back to its start left vorbisfile's
+// page buffer inconsistent, and the loop's next read moved a negative length of memory.
+TEST(SplicedStream, ALoopStartsAgainWithoutReadingOutsideItsBytes) {
+  const std::vector<char> lose = Slurp("source/sounds/Level_LOSE.ogg");
+  const std::vector<char> match = Slurp("source/sounds/Match.ogg");
+  if (lose.size() != 27156 || match.size() != 5323)
+    GTEST_SKIP() << "the sounds were baked anew: the splice no longer matches their pages";
+  const char kStray[] = {char(0xff), char(0xff), 0x61, 0x10, 0x01, char(0xcb), char(0xd4), char(0xed)};
+  const struct { const std::vector<char>* from; size_t at, n; } pieces[] = {
+      {&lose, 0, 4669},      {&lose, 12421, 240},  {&lose, 20382, 3040}, {&match, 0, 5323},
+      {&lose, 2651, 2018},   {&lose, 12421, 240},  {&lose, 20382, 6408}, {nullptr, 0, 8},
+      {&lose, 26798, 228},   {&lose, 26130, 660},  {nullptr, 0, 8},      {&lose, 26798, 358}};
+  std::vector<char> bytes;
+  for (const auto& p : pieces) {
+    const char* from = p.from ? p.from->data() + p.at : kStray;
+    bytes.insert(bytes.end(), from, from + p.n);
+  }
+  ASSERT_EQ(bytes.size(), 23200u);
+  OggChannelDecoder decoder(Share(bytes), true);
+  ASSERT_TRUE(decoder.Open(AUDIO_S16SYS, 2, 44100));
+  // Past several returns to the start: samples or, once the splice cannot go on, silence.
+  const std::vector<int16_t> out = Drain(decoder, 44100u * 2 * 4);
+  EXPECT_GT(out.size(), 1000u);
+}
+
 // Through the engine, on SDL's dummy audio device, whose mixer runs on its own thread.
 class MixedStreamTest : public HeadlessEngine {
  protected:

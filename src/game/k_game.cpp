@@ -272,6 +272,7 @@ void K_Game::ReleaseAllBirds(std::list<K_ChainBird*>& birds) {
 void K_Game::ClearLevel() {
   ClearDecorations();
   runningIntoCage = false;
+  cageClosed = false;
   g_statPlayTime = 0;
   g_snapshotRequested = false;
   g_snapshotTaken = false;

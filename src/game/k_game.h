@@ -259,6 +259,7 @@ class K_Game : public K_IGame {
   int sameColourRunLeft = 0;
   bool notInPlay = false;
   bool runningIntoCage = false;  // the head has reached the cage: the rest follow, whatever else happens
+  bool cageClosed = false;       // the rush into the cage is over and the level lost
   bool zoomInPhase = false;
   bool outroDone = false;
   K_IntGrid cellGrid;  // [x / 20][y / 20]: 0 open, 2 blocked, 3 hidden
@@ -307,6 +308,7 @@ class K_Game : public K_IGame {
   void MoveChainBird(size_t i, float dt, float baseSpeed);
   void ApplyNeighbourRules(size_t i, ChainFrame& frame);
   bool RunIntoCage(size_t i);
+  void CloseCage();
   bool CheckShotContact(size_t i, int cell, ChainFrame& frame);
   void DrawChainBirds(float dt);
   void UpdateFreedBirds(bool tick);

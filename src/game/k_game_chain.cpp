@@ -250,21 +250,27 @@ bool K_Game::RunIntoCage(size_t i) {
   chain.erase(chain.begin());
   ForgetUnresolved(head);
   ReleaseBird(head);
-  if (chain.empty()) {
-    birdsToCome = 0;
-    // Birds still waiting at the path start go back to the pool with the rest.
-    for (K_ChainBird* b : pendingList) {
-      ForgetUnresolved(b);
-      ReleaseBird(b);
-    }
-    pendingList.clear();
-    if (const K_AnimationDesc* closing = LookupAnimation(kCageClosing)) {
-      cage->SetAnimation(*closing);
-    }
-    cage->SetFrame(kCageClosingFrame);
-    CheckLevelEnd(0, false);
-  }
+  if (chain.empty()) CloseCage();
   return true;
+}
+
+// The rush into the cage ends once no bird is left on the chain, whether the last one walked
+// in or a spark or blast still under way took it: the cage closes and the level is lost.
+void K_Game::CloseCage() {
+  if (cageClosed) return;
+  cageClosed = true;
+  birdsToCome = 0;
+  // Birds still waiting at the path start go back to the pool with the rest.
+  for (K_ChainBird* b : pendingList) {
+    ForgetUnresolved(b);
+    ReleaseBird(b);
+  }
+  pendingList.clear();
+  if (const K_AnimationDesc* closing = LookupAnimation(kCageClosing)) {
+    cage->SetAnimation(*closing);
+  }
+  cage->SetFrame(kCageClosingFrame);
+  CheckLevelEnd(0, false);
 }
 
 bool K_Game::CheckShotContact(size_t i, int cell, ChainFrame& frame) {
@@ -514,6 +520,7 @@ void K_Game::UpdateChain(bool tick, float dt) {
   unresolvedMatches.insert(unresolvedMatches.end(), frame.deferred.begin(), frame.deferred.end());
 
   if (launcher->IsAimBeamOn()) launcher->SetBeamTop(beamTop);
+  if (runningIntoCage && chain.empty()) CloseCage();
   if (!paused) SpawnBird();
   if (birdsToCome <= 0 && chain.empty() && pendingList.empty() && launcher->GetX() > -1000) {
     launcher->MoveTo(launcher->GetX() - 4000000 * dt, K_Game::kLauncherY);  // leaves to the left
