@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +27,19 @@
   } while (0)
 
 namespace fuzz {
+
+// A record written, read back and written again gives the same bytes: what a loader keeps, it
+// keeps whole.
+template <typename Record>
+void PromiseStableRoundTrip(const Record& record) {
+  uint8_t written[Record::kFileSize];
+  record.ToBytes(written);
+  Record again;
+  again.FromBytes(written);
+  uint8_t rewritten[Record::kFileSize];
+  again.ToBytes(rewritten);
+  FUZZ_PROMISE(std::memcmp(written, rewritten, sizeof written) == 0);
+}
 
 // The loaders' log lines would flood the run's output: they go nowhere.
 inline void QuietLog() {

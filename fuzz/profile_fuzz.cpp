@@ -33,13 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   p.FromBytes(bytes);
   CheckRanges(p);
 
-  uint8_t written[K_UserProfile::kFileSize];
-  p.ToBytes(written);
-  K_UserProfile again;
-  again.FromBytes(written);
-  uint8_t rewritten[K_UserProfile::kFileSize];
-  again.ToBytes(rewritten);
-  FUZZ_PROMISE(std::memcmp(written, rewritten, sizeof written) == 0);
+  fuzz::PromiseStableRoundTrip(p);
 
   // Booking a level either way keeps every counter in range (and overflows nothing).
   K_UserProfile won = p;

@@ -19,12 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_PROMISE(std::memchr(s.lastUser, '\0', sizeof s.lastUser) != nullptr);
   FUZZ_PROMISE(!s.HasLastUser() || IsValidPlayerName(s.lastUser));
 
-  uint8_t written[K_Settings::kFileSize];
-  s.ToBytes(written);
-  K_Settings again;
-  again.FromBytes(written);
-  uint8_t rewritten[K_Settings::kFileSize];
-  again.ToBytes(rewritten);
-  FUZZ_PROMISE(std::memcmp(written, rewritten, sizeof written) == 0);
+  fuzz::PromiseStableRoundTrip(s);
   return 0;
 }

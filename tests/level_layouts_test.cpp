@@ -257,18 +257,29 @@ TEST(LevelLayouts, NoBirdWalksUnderTheHeadUpDisplayBar) {
   }
 }
 
-// Placed as the main mode places it (230 px beside the cage, on the side its horizontal scale
-// points to), the big bird's frame lies inside the 800 px of the field.
+// A main level's cage, read from its baked file.
+K_LevelCage CageOf(int n) {
+  const std::string file = "source/maps/level" + std::to_string(n) + ".kelplvl";
+  K_LevelData d;
+  EXPECT_TRUE(ReadLevelData(file.c_str(), K_LevelMode::Main, d)) << file;
+  EXPECT_TRUE(d.cage.has_value()) << file;
+  return d.cage.value_or(K_LevelCage{});
+}
+
+// Where the main mode places the big bird: 230 px beside the cage, on the side its horizontal
+// scale points to, 40 px up.
+K_Point BigBirdSpot(const K_LevelCage& cage) {
+  return {cage.scaleX > 0 ? cage.x + 230 : cage.x - 230, cage.y - 40};
+}
+
+// Placed as the main mode places it, the big bird's frame lies inside the 800 px of the field.
 TEST(LevelLayouts, TheBigBirdStandsInsideTheField) {
   for (int n = 1; n <= kLevels; ++n) {
     if (IsVariant(n)) continue;
-    const std::string file = "source/maps/level" + std::to_string(n) + ".kelplvl";
-    K_LevelData d;
-    ASSERT_TRUE(ReadLevelData(file.c_str(), K_LevelMode::Main, d)) << file;
-    ASSERT_TRUE(d.cage.has_value()) << file;
-    const K_LevelCage& cage = *d.cage;
+    const K_LevelCage cage = CageOf(n);
+    const K_Point spot = BigBirdSpot(cage);
     K_BigBird bird;
-    bird.Place(cage.scaleX > 0 ? cage.x + 230 : cage.x - 230, cage.y - 40, cage.scaleX, 0, 0, 1);
+    bird.Place(spot.x, spot.y, cage.scaleX, 0, 0, 1);
     const K_Object& frame = bird.Sprite();
     const float a = frame.GetX(), b = frame.GetX() + frame.GetScaledWidth();
     EXPECT_GE(std::min(a, b), 0.0f) << "level " << n << ": cage at " << cage.x;
@@ -284,18 +295,14 @@ TEST(LevelLayouts, TheBigBirdCoversNoChainOnItsWay) {
   constexpr float kWalkIn = 60, kTremble = 2;
   for (int n = 1; n <= kLevels; ++n) {
     if (IsVariant(n)) continue;
-    const std::string file = "source/maps/level" + std::to_string(n) + ".kelplvl";
-    K_LevelData d;
-    ASSERT_TRUE(ReadLevelData(file.c_str(), K_LevelMode::Main, d)) << file;
-    ASSERT_TRUE(d.cage.has_value()) << file;
-    const K_LevelCage& cage = *d.cage;
-    const float x = cage.scaleX > 0 ? cage.x + 230 : cage.x - 230, y = cage.y - 40;
+    const K_LevelCage cage = CageOf(n);
+    const K_Point spot = BigBirdSpot(cage);
     K_BigBird bird;
     bird.Reset(cage.scaleX);
     float left = 800, right = 0, top = 600, bottom = 0;
     // At rest, then leant out: calm after a level load it leans out at once.
     for (int pose = 0; pose < 2; ++pose) {
-      bird.Place(x, y, cage.scaleX, 0, 0, 1);
+      bird.Place(spot.x, spot.y, cage.scaleX, 0, 0, 1);
       const K_Object& f = bird.Sprite();
       const float a = f.GetX(), b = f.GetX() + f.GetScaledWidth();
       left = std::min({left, a, b});
